@@ -1,0 +1,43 @@
+// Text windows on the 80x25 screen: framed or plain, stacked so that
+// closing one restores what lay under it, and the screen-output switch
+// that lets a program run without drawing anything.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+struct WINDOW {
+    std::int16_t x = 0;       // first inside column (1..80); 0 for the root
+    std::int16_t y = 0;       // first inside row (1..25); 0 for the root
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+    std::int16_t cursor_x = 0;  // saved when a window is opened over it
+    std::int16_t cursor_y = 0;
+    std::int16_t framed = 0;
+    std::uint8_t* saved_cells = nullptr;  // null for a window opened without saving
+    WINDOW* previous = nullptr;
+};
+
+extern std::int16_t screen_output;
+extern WINDOW* current_window;
+
+WINDOW* open_window(int x, int y, int width, int height, int framed);
+WINDOW* open_window_nosave(int x, int y, int width, int height, int framed);
+void close_window(WINDOW* window);
+void select_window(WINDOW* window);
+// A record from open_window_nosave is owned by the layer until the program
+// ends (windows opened above it still select its rectangle); discarding it
+// is a no-op kept for the callers' clarity.
+void discard_window(WINDOW* window);
+WINDOW* open_alert_window(int x, int y, int width, int height, int framed);
+void close_alert_window(WINDOW* window);
+
+void clear_window();
+void move_cursor(int x, int y);
+void print_window(int newline, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void show_message(const char* text);
+
+// Allocation sites of the layer, for the test hook below.
+enum class WindowAlloc { record, saved_cells, nosave_record };
+// Tests make an allocation fail: the hook returns true to fail it.
+void set_window_alloc_hook(std::function<bool(WindowAlloc)> hook);
