@@ -1,0 +1,3 @@
+#include "common/envflags.h"
+
+ENVFLAGS* envflags = nullptr;
