@@ -37,12 +37,14 @@ TEST(LeagueFile, ReadsWellFormedFile) {
     }
 }
 
-// Names of 7 and 8 characters read whole with either line end; longer
+// Short names of up to 8 characters read whole with either line end; longer
 // lines keep their first 8 and 30 characters.
 TEST(LeagueFile, NameLinesReadToTheirLineFeed) {
     struct Case {
         std::string header, short_name, long_name;
     } cases[] = {
+        {"SIXCHR\r\nLong\r\n", "SIXCHR", "Long"},
+        {"SEVENCH\nLong\n", "SEVENCH", "Long"},
         {"SEVENCH\r\nLong\r\n", "SEVENCH", "Long"},
         {"EIGHTCHR\r\nLong\r\n", "EIGHTCHR", "Long"},
         {"EIGHTCHR\nLong\n", "EIGHTCHR", "Long"},

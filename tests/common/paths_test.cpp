@@ -63,9 +63,9 @@ SERIES series_with(const char* id, const char* letter) {
 
 TEST(ProgramTable, ForCwdAndRoot) {
     const SERIES s = series_with("BOS01", "A");
-    for (const char* cwd : {"\\a\\b", ""}) {
-        const PROGPATHS t = make_program_table(cwd, &s);
-        const std::string c = cwd;
+    for (const char* dir : {"/a/b", "/"}) {
+        const std::string c = make_cwd_text(dir).value();
+        const PROGPATHS t = make_program_table(c, &s);
         EXPECT_EQ(t.path[PROG_STG], c + "\\BOS01.STG");
         EXPECT_EQ(t.path[PROG_PICKWELL], c + "\\pickwell.exe");
         EXPECT_EQ(t.path[PROG_GXFILEVW], c + "\\gxfilevw.exe");
@@ -99,8 +99,9 @@ TEST(Extensions, Table) {
 }
 
 TEST(LeaguePaths, ForCwdAndRoot) {
-    for (const char* cwd : {"\\a\\b", ""}) {
-        const std::string c = cwd;
+    for (const char* dir : {"/a/b", "/"}) {
+        const std::string c = make_cwd_text(dir).value();
+        const std::string& cwd = c;
         LEAGUEPATHS lp;
         lp.name = "SAMPLE";
         ASSERT_TRUE(build_league_paths(cwd, lp));
