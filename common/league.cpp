@@ -147,6 +147,13 @@ std::string format_league_file(const LEAGUE& league, bool crlf) {
     return out;
 }
 
+std::string picked_league_name(std::string_view picked) {
+    std::string name(picked.substr(0, std::min(picked.find('.'), std::size_t{8})));
+    for (char& c : name)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return name;
+}
+
 namespace {
 
 struct TeamLine {

@@ -91,6 +91,11 @@ std::string league_refusal_line(std::string_view file, const LEAGUE_READ& read);
 // abbreviations padded with blanks to 3.
 std::string format_league_file(const LEAGUE& league, bool crlf);
 
+// The league name from a name the league picker returned: cut at its
+// first '.', at most 8 characters, in upper case.  The caller still checks
+// it as a name.
+std::string picked_league_name(std::string_view picked);
+
 // A line's limit for each team file field: at most its size - 1
 // characters (the city at most 31).
 std::size_t team_line_limit(int line);  // line 1..15

@@ -146,6 +146,13 @@ TEST(LeagueFile, WriterRoundTrip) {
     }
 }
 
+TEST(LeaguePicker, NameFromPickedFile) {
+    EXPECT_EQ(picked_league_name("sample.lg"), "SAMPLE");
+    EXPECT_EQ(picked_league_name("LongLeagueName"), "LONGLEAG");
+    EXPECT_EQ(picked_league_name("a.b.c"), "A");
+    EXPECT_EQ(picked_league_name(""), "");
+}
+
 std::string team_text(const char* end) {
     const char* lines[15] = {"Riverton",      "Hal Brenner",     "line three", "line four",
                              "line five",     "line six",        "",           "Herons",
