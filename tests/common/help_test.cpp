@@ -25,13 +25,6 @@ using keytest::run_script;
 
 std::string str(int v) { return std::to_string(v); }
 
-std::int16_t context_seen = -1;
-
-std::int16_t context_hook(int echo) {
-    if (context_seen < 0) context_seen = help_context;
-    return map_key(echo);
-}
-
 TEST(Waits, ScreenOffReturnsAtOnce) {
     auto run = run_script("a", [] {
         screen_output = 0;
@@ -102,9 +95,9 @@ TEST(Waits, BoxContextAndColours) {
 
 TEST(Waits, ContextWhileWaiting) {
     auto run = run_script("x", [] {
-        key_hook = context_hook;
+        key_hook = keytest::context_hook;
         wait_for_enter();
-        return str(context_seen);
+        return str(keytest::context_seen);
     });
     EXPECT_EQ(run.result, "15");
 }

@@ -15,14 +15,6 @@ namespace {
 using namespace std::string_literals;
 using keytest::run_script;
 
-std::int16_t context_seen = -1;
-
-// Notes the help context at the first key, then maps as usual.
-std::int16_t context_hook(int echo) {
-    if (context_seen < 0) context_seen = help_context;
-    return map_key(echo);
-}
-
 struct PromptCase {
     const char* name;
     std::string script;
@@ -45,10 +37,10 @@ TEST(Prompts, YesNo) {
     };
     for (const PromptCase& c : cases) {
         auto run = run_script(c.script, [] {
-            key_hook = context_hook;
+            key_hook = keytest::context_hook;
             help_context = 5;
             int answer = read_yes_no(1);
-            return std::to_string(answer) + "|" + std::to_string(context_seen) + "|" +
+            return std::to_string(answer) + "|" + std::to_string(keytest::context_seen) + "|" +
                    std::to_string(help_context) + "|" + platform::con_row_text(1) + "|" +
                    std::to_string(platform::con_where_x()) + "," + std::to_string(platform::con_where_y());
         });

@@ -80,6 +80,13 @@ std::int16_t snapshot_hook(int echo) {
     return map_key(echo);
 }
 
+std::int16_t context_seen = -1;
+
+std::int16_t context_hook(int echo) {
+    if (context_seen < 0) context_seen = help_context;
+    return map_key(echo);
+}
+
 Run run_script(const std::string& script, const std::function<std::string()>& body) {
     int in[2], out[2], err[2];
     Run run;

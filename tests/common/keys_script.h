@@ -34,6 +34,11 @@ struct Run {
 // A body installs it as key_hook where it wants the screens.
 std::int16_t snapshot_hook(int echo);
 
+// Notes help_context in context_seen at its first call (-1 before), then
+// goes on to map_key.
+extern std::int16_t context_seen;
+std::int16_t context_hook(int echo);
+
 // Forks; the child gets `script` on descriptor 0 (then end of input),
 // starts from a blank screen, screen output on, no window, help context 0,
 // map_key as the hook, and runs `body`.
