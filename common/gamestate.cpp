@@ -2,6 +2,7 @@
 
 #include "common/gamestate.h"
 
+#include "common/help.h"
 #include "common/recalloc.h"
 
 STATUS* status = nullptr;
@@ -71,9 +72,13 @@ STATUS* alloc_status() {
     return fresh;
 }
 
+// With a decision record about, the waits ask it whether the computer
+// manages both teams.
 DECISION* alloc_decision() {
-    return alloc_record<DECISION>(RecordAlloc::decision, "Error allocating decision structure",
-                                  "Program failure in I7");
+    auto* fresh = alloc_record<DECISION>(RecordAlloc::decision, "Error allocating decision structure",
+                                         "Program failure in I7");
+    computer_manages_both = both_sides_computer_managed;
+    return fresh;
 }
 
 ERRINFO* alloc_errinfo() {

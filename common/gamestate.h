@@ -150,7 +150,7 @@ LINEUP* alloc_lineup();
 LINEUP* alloc_batting_order();  // the first of nine slots in a ring
 BASE* alloc_base();
 STATUS* alloc_status();         // outs 3, half 4, all else 0
-DECISION* alloc_decision();
+DECISION* alloc_decision();     // also makes the waits consult `decision`
 ERRINFO* alloc_errinfo();
 
 // The game's records and references.
@@ -187,5 +187,6 @@ extern FSTATS* home_fielding_totals;
 extern FSTATS* road_fielding_totals;
 extern FSTATS* fielding_team_totals;
 
-// The decision record exists and the computer manages both sides.
+// The decision record exists and the computer manages both sides: the
+// waits then pass without a key.
 bool both_sides_computer_managed();

@@ -7,6 +7,11 @@
 #include <set>
 
 #include "common/gamestate.h"
+#include "common/envflags.h"
+#include "common/help.h"
+#include "common/keys.h"
+#include "common/window.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -115,6 +120,30 @@ TEST(GameState, BothSidesComputerManaged) {
     d.batting_mode = 1;
     EXPECT_FALSE(both_sides_computer_managed());
     decision = nullptr;
+}
+
+// Once a decision record is allocated, the Enter wait of a game that the
+// computer manages on both sides passes after the message delays.
+TEST(GameState, WaitsFollowTheDecisionRecord) {
+    ComputerGameTest before = computer_manages_both;
+    decision = alloc_decision();
+    decision->batting_mode = kComputerManages;
+    decision->fielding_mode = kComputerManages;
+    screen_output = 1;
+    ENVFLAGS flags;
+    flags.set_message_delay(250);
+    envflags = &flags;
+    std::uint64_t start = platform::clock_virtual_ms();
+    EXPECT_EQ(wait_for_enter(), KEY_ENTER) << "no key is read";
+    EXPECT_EQ(platform::clock_virtual_ms() - start, 750u);
+    envflags = nullptr;
+    EXPECT_TRUE(computer_manages_both());
+    decision->fielding_mode = 1;
+    EXPECT_FALSE(computer_manages_both());
+    delete decision;
+    decision = nullptr;
+    EXPECT_FALSE(computer_manages_both()) << "no record, no computer game";
+    computer_manages_both = before;
 }
 
 }  // namespace
