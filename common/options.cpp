@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/codec.h"
 #include "common/names.h"
 
 namespace {
@@ -88,7 +89,7 @@ SERIES decode_series(ByteSpan bytes) {
     take(bytes, kept_offset, sizeof s.kept, s.kept);
     std::uint8_t counter[2] = {};
     take(bytes, counter_offset, 2, counter);
-    s.game_counter = static_cast<std::int16_t>(counter[0] | (counter[1] << 8));
+    s.game_counter = get_i16(counter);
     return s;
 }
 
@@ -97,9 +98,7 @@ std::array<std::uint8_t, SERIES_SIZE> encode_series(const SERIES& s) {
     for (const SeriesText& t : series_texts)
         std::memcpy(out.data() + t.offset, series_field_data(s, t.field), t.width + 1);
     std::memcpy(out.data() + kept_offset, s.kept, sizeof s.kept);
-    const auto counter = static_cast<std::uint16_t>(s.game_counter);
-    out[counter_offset] = static_cast<std::uint8_t>(counter & 0xFF);
-    out[counter_offset + 1] = static_cast<std::uint8_t>(counter >> 8);
+    put_i16(out.data() + counter_offset, s.game_counter);
     return out;
 }
 

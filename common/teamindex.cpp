@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/codec.h"
 #include "common/league.h"
 
 namespace {
@@ -28,10 +29,7 @@ void decode_idx_entry(std::span<const std::uint8_t, IDX_RECORD_SIZE> record, IDX
         }
     }
     entry.kind = record[kind_offset];
-    entry.id = static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(record[id_offset]) | static_cast<std::uint32_t>(record[id_offset + 1]) << 8 |
-        static_cast<std::uint32_t>(record[id_offset + 2]) << 16 |
-        static_cast<std::uint32_t>(record[id_offset + 3]) << 24);
+    entry.id = get_i32(record.data() + id_offset);
     const std::uint8_t* day = record.data() + day_offset;
     entry.status = day[0];
     entry.rest = day[1];
@@ -44,8 +42,7 @@ std::array<std::uint8_t, IDX_RECORD_SIZE> encode_idx_entry(const IDXENTRY& entry
     std::array<std::uint8_t, IDX_RECORD_SIZE> out{};
     std::memcpy(out.data(), entry.name, IDX_NAME_SIZE);
     out[kind_offset] = entry.kind;
-    const auto id = static_cast<std::uint32_t>(entry.id);
-    for (int i = 0; i < 4; ++i) out[id_offset + i] = static_cast<std::uint8_t>(id >> (8 * i));
+    put_i32(out.data() + id_offset, entry.id);
     const std::uint8_t days[] = {entry.status, entry.rest, entry.work_outs, entry.work_games, entry.injury};
     std::memcpy(out.data() + day_offset, days, sizeof days);
     return out;
