@@ -1,9 +1,14 @@
 // Keys as the suite's key codes, prompts and number texts.
+//
+// A key passes three stages: read_raw_key (the one reader of the
+// platform's key bytes), the key hook (extended keys to single codes,
+// F1 opens help) and read_key (letters upper-cased).
 #pragma once
 
 #include <cstdint>
 
-// Key codes delivered by the key hook.
+// Key codes delivered by the key hook.  141 and 150 are never produced;
+// F1 never reaches the caller.
 enum : std::int16_t {
     KEY_F10 = 129,
     KEY_UP = 130,
@@ -31,19 +36,33 @@ enum : std::int16_t {
     KEY_SHIFT_TAB = 154,
 };
 
+// The stage between the raw reader and read_key; map_key unless a program
+// installs its own (which usually falls back to map_key).
 using KeyHook = std::int16_t (*)(int echo);
 extern KeyHook key_hook;
 
+// The next raw key byte (an extended key comes as 0, then its scan byte).
+// With echo set the byte is written at the cursor while screen_output is
+// on; a 0 byte is never echoed.
 std::int16_t read_raw_key(int echo);
 std::int16_t map_key(int echo);
+// key_hook (echo) with a..z upper-cased; every other code unchanged.
 std::int16_t read_key(int echo);
+// True when another key is already waiting (typed ahead); never blocks.
+bool key_waiting();
 
-std::int16_t read_yes_no(int echo);
-std::int16_t read_digit(int echo);
+std::int16_t read_yes_no(int echo);  // 1 yes, 0 no
+std::int16_t read_digit(int echo);   // 0..9, or KEY_ENTER
 
-const char* format_count(std::int32_t count);  // static buffer
-char* format_decimal(float value, int decimals);  // caller frees (delete[])
+// Number texts: the count in decimal, ".." for 0.
+const char* format_count(std::int32_t count);     // static buffer, overwritten by the next call
 char* format_count_new(std::int32_t count);       // caller frees (delete[])
+// "-----" for a negative value, else "%.*f"; with 3 decimals a leading
+// "0" reads as a blank (" .300").  Caller frees (delete[]).
+char* format_decimal(float value, int decimals);
+// The texts above right-aligned in width columns and a blank, printed
+// into the current window.
 void print_decimal_column(float value, int decimals, int width);
 void print_count_column(std::int32_t count, int width);
+// 1 when every character is an ASCII letter or digit (an empty text too).
 int is_alphanumeric(const char* text);

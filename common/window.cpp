@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "common/envflags.h"
+#include "common/help.h"
+#include "common/keys.h"
 #include "platform/console.h"
-#include "platform/keyboard.h"
 
 std::int16_t screen_output = 1;
 WINDOW* current_window = nullptr;
@@ -64,8 +65,10 @@ void set_text_window(const Rect& r) { platform::con_set_window(r.left, r.top, r.
             "Press any key to exit",
         };
         for (const char* line : lines) print_window(1, "%s", line);
+        read_key(0);
+    } else {
+        wait_for_enter();
     }
-    platform::key_read_byte();
     std::exit(kExitWindowFailure);
 }
 
@@ -255,7 +258,7 @@ void print_window(int newline, const char* format, ...) {
 void show_message(const char* text) {
     WINDOW* w = open_window(10, 5, 60, 3, 1);
     print_window(1, "%s", text);
-    if (screen_output) platform::key_read_byte();
+    wait_for_enter();
     close_window(w);
 }
 

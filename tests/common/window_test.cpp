@@ -211,6 +211,7 @@ void fail_allocation(WindowAlloc site, bool nosave) {
     int keys[2];
     if (pipe(keys) != 0 || write(keys[1], "x", 1) != 1) std::abort();
     dup2(keys[0], 0);
+    close(keys[1]);  // the waits look for keys typed ahead: end the input here
     ::setenv("GX_SCREEN_DUMP", "/dev/stderr", 1);
     set_window_alloc_hook([site](WindowAlloc what) { return what == site; });
     if (nosave)

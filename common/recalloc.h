@@ -1,0 +1,52 @@
+// Allocation of the library's records.  Every record comes zero-filled;
+// when memory runs out the program ends: the record's message and the site
+// line go to the current window and to standard output (the log), the
+// "Press <Enter> to continue" wait follows, then the quit hook.
+#pragma once
+
+#include <functional>
+#include <new>
+
+// What is being allocated, for the failure hook below.
+enum class RecordAlloc {
+    player,
+    facts,
+    ptext,
+    card,
+    mlstats,
+    mlpstats,
+    defense,
+    stats,
+    pstats,
+    fstats,
+    pitcher,
+    lineup,
+    scoresheet,
+    base,
+    status,
+    decision,
+    errinfo,
+};
+
+// Tests make an allocation fail: the hook returns true to fail it.  Without
+// a hook only a real shortage of memory fails.
+void set_record_alloc_hook(std::function<bool(RecordAlloc)> hook);
+bool record_alloc_refused(RecordAlloc what);
+
+[[noreturn]] void record_alloc_failure(const char* message, const char* site);
+
+// A zero-filled T, or the failure path.
+template <typename T>
+T* alloc_record(RecordAlloc what, const char* message, const char* site) {
+    T* record = record_alloc_refused(what) ? nullptr : new (std::nothrow) T{};
+    if (!record) record_alloc_failure(message, site);
+    return record;
+}
+
+// A zero-filled array of count T, or the failure path.
+template <typename T>
+T* alloc_record_array(RecordAlloc what, std::size_t count, const char* message, const char* site) {
+    T* block = record_alloc_refused(what) ? nullptr : new (std::nothrow) T[count]();
+    if (!block) record_alloc_failure(message, site);
+    return block;
+}

@@ -1,0 +1,70 @@
+// Printed last names taken from full names.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "common/player.h"
+
+namespace {
+
+// The name is handed over as it stands, longer than a name buffer if need be.
+std::unique_ptr<char[]> last_name_of(const char* name) {
+    std::string copy(name);
+    PTEXT text{copy.data(), nullptr, nullptr};
+    PLAYER player{};
+    player.ptext = &text;
+    return std::unique_ptr<char[]>(extract_last_name(&player));
+}
+
+TEST(LastName, Table) {
+    struct Case {
+        const char* name;
+        const char* last;
+    };
+    const Case cases[] = {
+        {"Cd", "Cd"},
+        {"Ab Cd", "Cd"},
+        {"Ab Cd Ef", "Ef"},
+        {"Ab van Cd", "van Cd"},
+        {"Ab Vc De", "Vc De"},
+        {"Ab Cd Jr.", "Cd"},
+        {"Ab Cd III", "Cd"},
+        {"Ab Cd II", "Cd"},
+        {"Ab Cd IV", "Cd"},
+        {"Ab 'Cd Ef' Gh", "Gh"},
+        {"Ab 'Cd' Gh", "Gh"},
+        {"Ab De Leon", "De Leon"},
+        {"Ab De Cd", "Cd"},
+        {"Ab C. Dd", "Dd"},
+        {"Abcdefghijklmnopqrst", "Abcdefghijklmnopqrst"},
+        {"Abcdefghij Klmnopqrs", "Klmnopqrs"},
+        {"Abcdefghij Klmnopqrstuvwxyz", "Klmnopqrs"},  // only 20 characters count
+        {"Abcdefgh 'Ijklmnopq'", ""},  // the quote ends the name: nothing after it
+        {"Ab \xC9" "cd Ef", "Ef"},  // a byte above 127 is no lower-case letter
+    };
+    for (const Case& c : cases) {
+        auto last = last_name_of(c.name);
+        ASSERT_NE(last, nullptr) << c.name;
+        EXPECT_STREQ(last.get(), c.last) << c.name;
+    }
+}
+
+TEST(LastName, TwentyCharactersFitTheBuffer) {
+    auto last = last_name_of("Abcdefghijklmnopqrst");
+    EXPECT_EQ(std::strlen(last.get()), 20u);
+    EXPECT_EQ(last[20], '\0');
+}
+
+TEST(LastName, NoNameGivesNull) {
+    PLAYER player{};
+    EXPECT_EQ(extract_last_name(&player), nullptr) << "no texts";
+    PTEXT text{};
+    player.ptext = &text;
+    EXPECT_EQ(extract_last_name(&player), nullptr) << "no name";
+    EXPECT_EQ(extract_last_name(nullptr), nullptr);
+}
+
+}  // namespace
