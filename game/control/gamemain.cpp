@@ -10,7 +10,6 @@
 #include "common/window.h"
 #include "game/control/keyhook.h"
 #include "platform/console.h"
-#include "platform/keyboard.h"
 #include "platform/log.h"
 #include "platform/process.h"
 
@@ -25,7 +24,7 @@ std::string frontend_path;
 namespace {
 
 // Screen output off and a key waiting: the caller's "interrupted".
-bool interrupted() { return !screen_output && platform::key_typed_ahead(); }
+bool interrupted() { return !screen_output && key_waiting(); }
 
 void clear_whole_screen() {
     platform::con_set_window(1, 1, platform::kScreenWidth, platform::kScreenHeight);
