@@ -114,19 +114,23 @@ TEST(RunProgram, Results) {
         {"exit code", kProbe, {"exit", "7"}, platform::RunStatus::exited, 7},
         {"exit 0", kProbe, {"exit", "0"}, platform::RunStatus::exited, 0},
         {"exit 250", kProbe, {"exit", "250"}, platform::RunStatus::exited, 250},
-        {"killed", kProbe, {"signal"}, platform::RunStatus::signalled, SIGINT},
+        {"killed", kProbe, {"signal", std::to_string(SIGKILL)}, platform::RunStatus::signalled, SIGKILL},
+        {"interrupted", kProbe, {"signal", std::to_string(SIGINT)}, platform::RunStatus::signalled, SIGINT},
+        {"quit", kProbe, {"signal", std::to_string(SIGQUIT)}, platform::RunStatus::signalled, SIGQUIT},
         {"missing program", "\\x\\NOSUCH.EXE", {}, platform::RunStatus::not_started, ENOENT},
     };
-    // The child starts with the default action even when ours is to ignore.
-    struct sigaction ignore {}, saved {};
+    // The child starts with the default actions even when ours are to ignore.
+    struct sigaction ignore {}, saved_int {}, saved_quit {};
     ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGINT, &ignore, &saved);
+    ::sigaction(SIGINT, &ignore, &saved_int);
+    ::sigaction(SIGQUIT, &ignore, &saved_quit);
     for (const Case& c : cases) {
         platform::RunResult r = platform::run_program(c.table_text, c.arguments);
         EXPECT_EQ(r.status, c.status) << c.name;
         EXPECT_EQ(r.value, c.value) << c.name;
     }
-    ::sigaction(SIGINT, &saved, nullptr);
+    ::sigaction(SIGINT, &saved_int, nullptr);
+    ::sigaction(SIGQUIT, &saved_quit, nullptr);
 }
 
 TEST(RunProgram, ArgumentsVerbatim) {

@@ -38,6 +38,7 @@ ProgramRun run_gxv30(const fs::path& dir, const std::vector<std::string>& args, 
         close(out[1]);
         if (chdir(dir.c_str()) != 0) _exit(90);
         setenv("PATH", path.c_str(), 1);
+        setenv("GX_HEADLESS", "1", 1);
         std::vector<char*> argv = {program.data()};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);

@@ -1,13 +1,14 @@
 // A program for the process tests: it does what its first argument says
 // and tells the test about it through a file.
 //   exit N           exits with N
-//   signal           raises SIGINT (ends it when the action is the default)
+//   signal N         raises signal N (ends it when the action is the default)
 //   interrupt-parent sends SIGINT and SIGQUIT to its parent, exits 0
 //   args FILE ...    writes argv[0], then every argument, each ended by a 0 byte
 //   fds FILE         writes its open descriptors, then what standard input holds
 //   say TEXT         writes TEXT and a line break to standard output
 #include <dirent.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -50,8 +51,10 @@ int write_fds(const char* file) {
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
     if (std::strcmp(argv[1], "exit") == 0 && argc > 2) return std::atoi(argv[2]);
-    if (std::strcmp(argv[1], "signal") == 0) {
-        raise(SIGINT);
+    if (std::strcmp(argv[1], "signal") == 0 && argc > 2) {
+        rlimit no_core{0, 0};
+        setrlimit(RLIMIT_CORE, &no_core);
+        raise(std::atoi(argv[2]));
         return 99;
     }
     if (std::strcmp(argv[1], "interrupt-parent") == 0) {
