@@ -109,6 +109,7 @@ RunResult wait_child(pid_t pid) {
         pid_t r = ::waitpid(pid, &status, 0);
         if (r == pid) break;
         if (r < 0 && errno == EINTR) continue;
+        // The child's end cannot be learned: no exit code to report.
         return {RunStatus::not_started, errno};
     }
     if (WIFEXITED(status)) return {RunStatus::exited, WEXITSTATUS(status)};
