@@ -47,6 +47,12 @@ TEST(DosPath, CwdOfTheProcess) {
     EXPECT_EQ(platform::dos_cwd(), dir.dos());
 }
 
+struct ResolveCase {
+    const char* name;
+    std::string dos;
+    std::optional<std::string> host;  // nullopt: does not resolve
+};
+
 // The layout every resolution case runs over.
 void lay_out(const DosScratch& dir) {
     dir.put("SERIES.OPT", "old");
@@ -61,11 +67,7 @@ TEST(DosPath, ResolveExisting) {
     DosScratch dir;
     lay_out(dir);
     const std::string root = dir.path().string() + "/";
-    struct Case {
-        const char* name;
-        std::string dos;
-        std::optional<std::string> host;
-    } cases[] = {
+    const ResolveCase cases[] = {
         {"exact", dir.dos("SERIES.OPT"), root + "SERIES.OPT"},
         {"case variant", dir.dos("series.opt"), root + "SERIES.OPT"},
         {"two variants: first by bytes", dir.dos("team.tm"), root + "TEAM.tm"},
@@ -78,7 +80,7 @@ TEST(DosPath, ResolveExisting) {
         {"root", "\\", "/"},
         {"root with drive", "C:\\", "/"},
     };
-    for (const Case& c : cases) EXPECT_EQ(platform::resolve_existing(c.dos), c.host) << c.name;
+    for (const ResolveCase& c : cases) EXPECT_EQ(platform::resolve_existing(c.dos), c.host) << c.name;
 }
 
 TEST(DosPath, ResolveRelativeToTheCurrentDirectory) {
@@ -95,17 +97,13 @@ TEST(DosPath, ResolveForCreate) {
     DosScratch dir;
     lay_out(dir);
     const std::string root = dir.path().string() + "/";
-    struct Case {
-        const char* name;
-        std::string dos;
-        std::optional<std::string> host;
-    } cases[] = {
+    const ResolveCase cases[] = {
         {"an existing variant is the file", dir.dos("series.opt"), root + "SERIES.OPT"},
         {"a new name as spelled", dir.dos("sample\\Teams\\New.Idx"), root + "SAMPLE/teams/New.Idx"},
         {"a missing directory", dir.dos("none\\New.Idx"), std::nullopt},
         {"no name at all", "\\", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(platform::resolve_for_create(c.dos), c.host) << c.name;
+    for (const ResolveCase& c : cases) EXPECT_EQ(platform::resolve_for_create(c.dos), c.host) << c.name;
 }
 
 TEST(DosPath, WritingAVariantWritesTheExistingFile) {
