@@ -3,9 +3,12 @@
 // atomic_replace writes a new temporary beside the file (created
 // exclusively), syncs it, gives it the old file's mode, renames it over the
 // file and syncs the directory.  On failure the old file stays as it was,
-// no temporary is left, and the result says what failed.
+// no temporary is left, and the result says what failed.  Only when the
+// directory sync alone fails are the new contents in place; the result
+// says so.  A symbolic link is replaced at its target.
 // checked_append notes the file's size, appends, syncs, and on failure
-// cuts the file back to that size.
+// cuts the file back to that size (by rewriting its old bytes when the
+// cut itself fails); a file the append created is removed again.
 #pragma once
 
 #include <optional>
