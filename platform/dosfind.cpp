@@ -39,34 +39,49 @@ NameParts parts_of(std::string_view text) {
     return {text.substr(0, dot), text.substr(dot + 1), true};
 }
 
-// A pattern part as a fixed-width field: "*" becomes "?" up to the width,
-// the rest is padded with blanks (as a name part is).
-std::string field_of(std::string_view part, std::size_t width, bool is_pattern) {
-    std::string out;
-    for (char c : part) {
-        if (out.size() == width) break;
-        if (is_pattern && c == '*') {
-            out.append(width - out.size(), '?');
-            break;
-        }
-        out += c;
+// A name or pattern as the fixed 8 + 3 field of a directory entry: parts
+// padded with blanks; in a pattern "*" becomes "?" up to the part's end.
+struct Field {
+    char chars[base_width + extension_width];
+};
+
+void fill_part(char* out, std::string_view part, std::size_t width, bool is_pattern) {
+    std::size_t i = 0;
+    for (; i < width && i < part.size(); ++i) {
+        if (is_pattern && part[i] == '*') break;
+        out[i] = fold(part[i]);
     }
-    out.append(width - out.size(), ' ');
+    const char rest = i < part.size() && is_pattern && part[i] == '*' ? '?' : ' ';
+    for (; i < width; ++i) out[i] = rest;
+}
+
+Field field_of(std::string_view text, bool is_pattern) {
+    NameParts parts = parts_of(text);
+    Field out;
+    fill_part(out.chars, parts.base, base_width, is_pattern);
+    fill_part(out.chars + base_width, parts.extension, extension_width, is_pattern);
     return out;
 }
 
-bool fields_match(const std::string& pattern, const std::string& name) {
-    for (std::size_t i = 0; i < pattern.size(); ++i)
-        if (pattern[i] != '?' && fold(pattern[i]) != fold(name[i])) return false;
+bool fields_match(const Field& pattern, const Field& name) {
+    for (std::size_t i = 0; i < sizeof pattern.chars; ++i)
+        if (pattern.chars[i] != '?' && pattern.chars[i] != name.chars[i]) return false;
     return true;
 }
 
-bool sorts_before(const std::string& a, const std::string& b) {
-    std::string ua = a, ub = b;
-    std::transform(ua.begin(), ua.end(), ua.begin(), fold);
-    std::transform(ub.begin(), ub.end(), ub.begin(), fold);
-    if (ua != ub) return ua < ub;
-    return a < b;
+// A found name with its sort key: the upper-cased name, then the bytes.
+struct Found {
+    std::string key;
+    std::string name;
+    bool operator<(const Found& other) const {
+        return key != other.key ? key < other.key : name < other.name;
+    }
+};
+
+Found found_of(std::string_view name) {
+    Found out{std::string(name), std::string(name)};
+    std::transform(out.key.begin(), out.key.end(), out.key.begin(), fold);
+    return out;
 }
 
 bool is_regular(int dir_fd, const dirent* entry) {
@@ -88,11 +103,7 @@ bool is_8_3_name(std::string_view name) {
 }
 
 bool matches_8_3(std::string_view pattern, std::string_view name) {
-    NameParts p = parts_of(pattern);
-    NameParts n = parts_of(name);
-    return fields_match(field_of(p.base, base_width, true), field_of(n.base, base_width, false)) &&
-           fields_match(field_of(p.extension, extension_width, true),
-                        field_of(n.extension, extension_width, false));
+    return fields_match(field_of(pattern, true), field_of(name, false));
 }
 
 std::vector<std::string> find_files(std::string_view spec) {
@@ -106,18 +117,24 @@ std::vector<std::string> find_files(std::string_view spec) {
     }
     std::optional<std::string> host =
         directory.empty() ? std::optional<std::string>(".") : resolve_existing(directory);
-    std::vector<std::string> found;
-    if (!host) return found;
+    std::vector<std::string> names;
+    if (!host) return names;
     DIR* dir = ::opendir(host->c_str());
-    if (!dir) return found;
+    if (!dir) return names;
+    const Field wanted = field_of(pattern, true);
+    std::vector<Found> found;
     while (const dirent* entry = ::readdir(dir)) {
         std::string_view name = entry->d_name;
-        if (name.empty() || name[0] == '.' || !is_8_3_name(name) || !matches_8_3(pattern, name)) continue;
-        if (is_regular(::dirfd(dir), entry)) found.emplace_back(name);
+        if (name.empty() || name[0] == '.' || !is_8_3_name(name) ||
+            !fields_match(wanted, field_of(name, false)))
+            continue;
+        if (is_regular(::dirfd(dir), entry)) found.push_back(found_of(name));
     }
     ::closedir(dir);
-    std::sort(found.begin(), found.end(), sorts_before);
-    return found;
+    std::sort(found.begin(), found.end());
+    names.reserve(found.size());
+    for (Found& f : found) names.push_back(std::move(f.name));
+    return names;
 }
 
 std::vector<std::string> find_files(std::string_view directory, std::string_view pattern) {
