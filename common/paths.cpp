@@ -20,18 +20,7 @@ std::string checked_text(const SERIES* series, SeriesField field, NameKind kind)
 
 }  // namespace
 
-std::optional<std::string> make_cwd_text(std::string_view directory) {
-    if (directory.find('\\') != std::string_view::npos) return std::nullopt;
-    std::string text(directory);
-    for (char& c : text)
-        if (c == '/') c = '\\';
-    while (!text.empty() && text.back() == '\\') text.pop_back();
-    return text;
-}
-
-std::string cwd_refused_message(std::string_view directory) {
-    return "The current directory's name holds a '\\': " + shown_name(directory);
-}
+const char* const cwd_refused_message = "The current directory cannot be named as a DOS path";
 
 const char* const file_extensions[EXT_COUNT] = {
     ".DAT", ".TM",  ".IDX", ".LG",  ".LNP", ".STG", ".STS", ".STY", ".STC", ".SCO",

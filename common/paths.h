@@ -6,19 +6,14 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/options.h"
 
-// The current directory text from the directory given with '/'
-// separators: each '/' shown as '\', no trailing '\', so "/" gives "".
-// A directory holding a '\' is refused: nothing.
-std::optional<std::string> make_cwd_text(std::string_view directory);
-
-// The message a program shows when it refuses its current directory.
-std::string cwd_refused_message(std::string_view directory);
+// The message a program shows when it cannot use its current directory
+// (it cannot be read, or its name holds a backslash).
+extern const char* const cwd_refused_message;
 
 // Slots of the program and path table.
 enum ProgSlot {

@@ -1,4 +1,4 @@
-// Name check, current directory text and the paths built from it.
+// Name check and the paths built from the current directory text.
 
 #include "common/paths.h"
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/names.h"
+#include "platform/dospath.h"
 
 namespace {
 
@@ -42,14 +43,6 @@ TEST(NameCheck, KindsAndCharacters) {
     EXPECT_FALSE(valid_name(std::string("A\0B", 3)));
 }
 
-TEST(CwdText, FromDirectory) {
-    EXPECT_EQ(make_cwd_text("/a/b"), "\\a\\b");
-    EXPECT_EQ(make_cwd_text("/"), "");
-    EXPECT_EQ(make_cwd_text("/a/b/"), "\\a\\b");
-    EXPECT_EQ(make_cwd_text("/a\\b"), std::nullopt);
-    EXPECT_NE(cwd_refused_message("/a\\b").find("/a\\b"), std::string::npos);
-}
-
 SERIES series_with(const char* id, const char* letter) {
     SERIES s;
     std::strcpy(s.home_league, "SAMPLE");
@@ -64,7 +57,7 @@ SERIES series_with(const char* id, const char* letter) {
 TEST(ProgramTable, ForCwdAndRoot) {
     const SERIES s = series_with("BOS01", "A");
     for (const char* dir : {"/a/b", "/"}) {
-        const std::string c = make_cwd_text(dir).value();
+        const std::string c = platform::dos_cwd_from(dir).value();
         const PROGPATHS t = make_program_table(c, &s);
         EXPECT_EQ(t.path[PROG_STG], c + "\\BOS01.STG");
         EXPECT_EQ(t.path[PROG_PICKWELL], c + "\\pickwell.exe");
@@ -100,7 +93,7 @@ TEST(Extensions, Table) {
 
 TEST(LeaguePaths, ForCwdAndRoot) {
     for (const char* dir : {"/a/b", "/"}) {
-        const std::string c = make_cwd_text(dir).value();
+        const std::string c = platform::dos_cwd_from(dir).value();
         const std::string& cwd = c;
         LEAGUEPATHS lp;
         lp.name = "SAMPLE";
