@@ -29,7 +29,6 @@ std::optional<SERIES> read_series_file() {
 
 OPTION_FILES read_option_files(const LEAGUEPATHS& home_league, const TEAMPATHS& home_team) {
     OPTION_FILES files;
-    files.environ = read_option_file(environ_file_name, ENVFLAGS_SIZE);
     files.team = read_option_file(home_team.opt, FLAGS_SIZE);
     files.league = read_option_file(home_league.opt, FLAGS_SIZE);
     if (!files.league) files.suite = read_option_file(suite_flags_name, FLAGS_SIZE);

@@ -20,9 +20,9 @@ std::optional<std::vector<std::uint8_t>> read_option_file(std::string_view dos_p
 // nothing when it does not open.
 std::optional<SERIES> read_series_file();
 
-// The option files the game options are merged from: environ.opt, the home
-// team's .OPT, the home league's BASEBALL.OPT, and baseball.opt only when
-// the league's file does not open.
+// The game option files: the home team's .OPT, the home league's
+// BASEBALL.OPT, and baseball.opt only when the league's file does not
+// open.  The environment is left for the caller, who reads it first.
 OPTION_FILES read_option_files(const LEAGUEPATHS& home_league, const TEAMPATHS& home_team);
 
 // Write the records whole (atomic replace).

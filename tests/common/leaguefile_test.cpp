@@ -4,60 +4,31 @@
 #include "common/leaguefile.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "common/indexfile.h"
 #include "common/optionfile.h"
-#include "common/window.h"
-#include "platform/console.h"
-#include "platform/dospath.h"
+#include "league_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-// A league directory tree in a fresh temporary directory, made current.
-class LeagueFiles : public ::testing::Test {
+// League paths of the SAMPLE tree in a fresh current directory.
+class LeagueFiles : public gxtest::LeagueDirTest {
 protected:
     void SetUp() override {
-        platform::con_reset();
-        screen_output = 1;
-        current_window = nullptr;
-        old_cwd_ = fs::current_path();
-        char templ[] = "/tmp/gxlgXXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        dir_ = templ;
-        fs::create_directories(dir_ / "SAMPLE" / "teams");
-        fs::current_path(dir_);
-        cwd_ = platform::dos_cwd().value();
+        LeagueDirTest::SetUp();
         league_paths_.name = "SAMPLE";
         ASSERT_TRUE(build_league_paths(cwd_, league_paths_));
         team_paths_.abbr = "BOS";
         ASSERT_TRUE(build_team_paths(league_paths_, team_paths_));
     }
-    void TearDown() override {
-        fs::current_path(old_cwd_);
-        fs::remove_all(dir_);
-    }
-    void put(const fs::path& relative, const std::string& bytes) {
-        std::ofstream(dir_ / relative, std::ios::binary) << bytes;
-    }
-    std::string get(const fs::path& relative) {
-        std::ifstream in(dir_ / relative, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
     std::string screen() { return platform::con_screen_text(); }
     std::string row(int y) { return platform::con_row_text(y); }
 
-    fs::path old_cwd_, dir_;
-    std::string cwd_;
     LEAGUEPATHS league_paths_;
     TEAMPATHS team_paths_;
 };
@@ -192,7 +163,6 @@ TEST_F(LeagueFiles, OptionFilesReadFromTheirLevels) {
     const std::string league_flags(14, '\x02'), suite_flags(14, '\x03'), team_flags(14, '\x04');
     put("baseball.opt", suite_flags);
     OPTION_FILES files = read_option_files(league_paths_, team_paths_);
-    EXPECT_FALSE(files.environ);
     EXPECT_FALSE(files.team);
     EXPECT_FALSE(files.league);
     ASSERT_TRUE(files.suite);
@@ -200,8 +170,8 @@ TEST_F(LeagueFiles, OptionFilesReadFromTheirLevels) {
     put("SAMPLE/teams/BOS.OPT", team_flags);
     put("ENVIRON.OPT", std::string(20, '\x01'));  // found in any case, read to 12 bytes
     files = read_option_files(league_paths_, team_paths_);
-    ASSERT_TRUE(files.environ && files.team && files.league);
-    EXPECT_EQ(files.environ->size(), 12u);
+    ASSERT_TRUE(files.team && files.league);
+    EXPECT_EQ(read_option_file(environ_file_name, ENVFLAGS_SIZE)->size(), 12u);
     EXPECT_FALSE(files.suite);  // not read beside the league's file
 
     EXPECT_FALSE(read_series_file());
