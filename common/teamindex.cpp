@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "common/codec.h"
+#include "common/help.h"
 #include "common/league.h"
+#include "common/window.h"
 
 namespace {
 
@@ -108,6 +110,19 @@ int find_index_by_name(const LEAGUE& league, const char* name, IDXENTRY* entries
         return i;
     }
     return -1;
+}
+
+PLAYER* find_player_by_name(const LEAGUE& league, const char* name, IDXENTRY* entries, int mark) {
+    const int found = find_index_by_name(league, name, entries, mark);
+    if (found >= 0) return entries[found].player;
+    if (name && name[0]) {
+        WINDOW* w = open_window(20, 5, 40, 3, 1);
+        print_window(1, "%s", "***WARNING***");
+        print_window(1, "%s not found in team index", name);
+        wait_for_enter();
+        close_window(w);
+    }
+    return nullptr;
 }
 
 void pass_team_day(const LEAGUE& league, IDXENTRY* entries, int off_day) {

@@ -75,5 +75,8 @@ int is_in_game(const LEAGUE& league, std::int32_t id, const IDXENTRY* entries);
 // The first entry whose name matches over its length plus one byte (at
 // most 20), or -1; with `mark` set its `rest` becomes 1.
 int find_index_by_name(const LEAGUE& league, const char* name, IDXENTRY* entries, int mark);
+// The loaded player of the entry find_index_by_name finds, or null; a
+// non-empty name not found shows a warning and waits for Enter.
+PLAYER* find_player_by_name(const LEAGUE& league, const char* name, IDXENTRY* entries, int mark);
 void pass_team_day(const LEAGUE& league, IDXENTRY* entries, int off_day);
 void clear_day_counters(const LEAGUE& league, IDXENTRY* entries);

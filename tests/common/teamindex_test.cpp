@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/keys.h"
 #include "common/league.h"
+#include "keys_script.h"
 
 namespace {
 
@@ -177,6 +179,22 @@ TEST_F(IndexOps, FindByName) {
     // A full name is compared over its 20 characters only.
     EXPECT_EQ(find_index_by_name(league, "Abelard QuintavallesXYZ", entries, 0), 2);
     EXPECT_EQ(find_index_by_name(league, "Nobody", entries, 0), -1);
+}
+
+TEST_F(IndexOps, FindPlayerByName) {
+    auto* player = reinterpret_cast<PLAYER*>(&league);  // any non-null address
+    entries[1].player = player;
+    EXPECT_EQ(find_player_by_name(league, "Hal", entries, 0), player);
+    const keytest::Run run = keytest::run_script("\r", [this] {
+        key_hook = keytest::snapshot_hook;
+        const bool none = find_player_by_name(league, "Nobody", entries, 0) == nullptr;
+        const bool quiet = find_player_by_name(league, "", entries, 0) == nullptr;  // no warning for ""
+        return std::string(none && quiet ? "null" : "found");
+    });
+    EXPECT_EQ(run.result, "null");
+    ASSERT_EQ(run.screens.size(), 1u);
+    EXPECT_EQ(run.screens[0].text(20, 5, 13), "***WARNING***");
+    EXPECT_EQ(run.screens[0].text(20, 6, 30), "Nobody not found in team index");
 }
 
 TEST_F(IndexOps, DayCounters) {
