@@ -43,9 +43,11 @@ namespace platform::detail {
 namespace {
 
 constexpr int kEscapeDelayMs = 25;
-// A blocking key read wakes this often to repaint after a stop.
+// A blocking key read wakes this often to repaint after a stop and to
+// follow a size change that curses has not reported.
 constexpr int kKeyPollMs = 200;
 constexpr int kEscape = 27;
+constexpr int kQueueSize = 8;  // key bytes read but not yet delivered
 
 // Signal-handler state: plain data, written before the handlers can run.
 volatile std::sig_atomic_t screen_on = 0;        // the screen owns the terminal
@@ -75,16 +77,17 @@ void write_all(const char* data, std::size_t length) {
     }
 }
 
-// Async-signal-safe: leaves the screen with the precomputed sequence.
+// Async-signal-safe: leaves the screen with the precomputed sequence.  The
+// modes change at once: a handler must not wait for output to drain.
 void leave_screen_raw() {
     const RawSequences& raw = raw_sequences[raw_current];
     write_all(raw.leave, raw.leave_length);
-    tcsetattr(tty_fd, TCSADRAIN, &shell_modes);
+    tcsetattr(tty_fd, TCSANOW, &shell_modes);
 }
 
 void enter_screen_raw() {
     const RawSequences& raw = raw_sequences[raw_current];
-    tcsetattr(tty_fd, TCSADRAIN, &program_modes);
+    tcsetattr(tty_fd, TCSANOW, &program_modes);
     write_all(raw.enter, raw.enter_length);
 }
 
@@ -188,7 +191,7 @@ struct Backend {
     bool too_small = false;
     bool shown_valid = false;  // `shown` is what the terminal holds
     Cell shown[kScreenHeight][kScreenWidth];
-    int queue[8];
+    int queue[kQueueSize];
     int queue_head = 0;
     int queue_count = 0;
 };
@@ -366,15 +369,15 @@ bool start() {
 bool screen_usable() { return terminal_active() && !backend.suspended; }
 
 void push_byte(int byte) {
-    if (backend.queue_count == static_cast<int>(sizeof backend.queue / sizeof backend.queue[0])) return;
-    int slot = (backend.queue_head + backend.queue_count) % 8;
+    if (backend.queue_count == kQueueSize) return;
+    int slot = (backend.queue_head + backend.queue_count) % kQueueSize;
     backend.queue[slot] = byte;
     ++backend.queue_count;
 }
 
 int pop_byte() {
     int byte = backend.queue[backend.queue_head];
-    backend.queue_head = (backend.queue_head + 1) % 8;
+    backend.queue_head = (backend.queue_head + 1) % kQueueSize;
     --backend.queue_count;
     return byte;
 }

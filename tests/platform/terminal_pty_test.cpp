@@ -268,7 +268,7 @@ TEST(TerminalPty, DecodesTerminalKeys) {
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(cooked(child.modes()));
-    EXPECT_NE(child.output().find(xterm_string("rmcup")), std::string::npos);
+    EXPECT_TRUE(child.wait_for_output(xterm_string("rmcup")));
 }
 
 TEST(TerminalPty, RestoredWhenEndedBySignal) {
@@ -295,7 +295,7 @@ TEST(TerminalPty, RestoredWhenEndedBySignal) {
         ASSERT_TRUE(WIFSIGNALED(status)) << c.name << " status " << status;
         EXPECT_EQ(WTERMSIG(status), c.signal) << c.name;
         EXPECT_TRUE(cooked(child.modes())) << c.name;
-        EXPECT_NE(child.output().find(xterm_string("rmcup")), std::string::npos) << c.name;
+        EXPECT_TRUE(child.wait_for_output(xterm_string("rmcup"))) << c.name;
     }
 }
 
