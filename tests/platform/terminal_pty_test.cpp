@@ -1,9 +1,10 @@
 // The curses backend on a pseudo-terminal.  A forked child takes the
 // pseudo-terminal as its controlling terminal (so /dev/tty is it, never
 // the developer's), leaves headless mode, shows "READY" and reports each
-// key byte it reads through a pipe; 'q' ends it.  The parent plays the
-// terminal: it types the terminfo sequences of TERM=xterm and reads what
-// the screen writes.
+// key byte it reads through a pipe; 'q' ends it, 'e' ends it through
+// exit(), 's' runs a child program, 'g' shows every byte.  The parent
+// plays the terminal: it types the terminfo sequences of TERM=xterm and
+// reads what the screen writes.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/cp437.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -36,6 +38,30 @@ std::string xterm_string(const char* capability);
 
 using Clock = std::chrono::steady_clock;
 constexpr int kStepTimeoutMs = 5000;
+
+// What a child program started from the screen does: it reads a line in
+// cooked mode and echoes it.
+void run_like_a_child_program() {
+    platform::con_suspend();
+    const char prompt[] = "CHILD>";
+    if (write(1, prompt, sizeof prompt - 1) < 0) _exit(94);
+    char line[64];
+    ssize_t n = read(0, line, sizeof line);
+    if (n > 0 && write(1, line, static_cast<std::size_t>(n)) < 0) _exit(95);
+    platform::con_resume();
+}
+
+// Rows 3..6: the 256 bytes as cells, as they are (no text write
+// interprets them).
+void show_every_byte() {
+    std::uint8_t cells[2 * 256];
+    for (int b = 0; b < 256; ++b) {
+        cells[2 * b] = static_cast<std::uint8_t>(b);
+        cells[2 * b + 1] = 0x07;
+    }
+    platform::con_restore_rect(1, 3, 64, 6, cells);
+    platform::con_refresh();
+}
 
 [[noreturn]] void child_main(int report) {
     alarm(30);  // never outlive a stuck test
@@ -54,6 +80,9 @@ constexpr int kStepTimeoutMs = 5000;
             platform::con_restore_terminal();
             _exit(0);
         }
+        if (byte == 'e') std::exit(7);
+        if (byte == 'g') show_every_byte();
+        if (byte == 's') run_like_a_child_program();
     }
 }
 
@@ -216,10 +245,27 @@ private:
 
 bool cooked(const termios& t) { return (t.c_lflag & ICANON) && (t.c_lflag & ECHO); }
 
+// The child has drawn its screen; later output searches start here.
+::testing::AssertionResult ready(PtyChild& child) {
+    if (!child.started()) return ::testing::AssertionFailure() << "no child";
+    if (!child.wait_for_output("READY")) return ::testing::AssertionFailure() << "no screen: " << child.output();
+    child.mark();
+    return ::testing::AssertionSuccess();
+}
+
+// 'q' ends the child normally.
+::testing::AssertionResult ends_with_q(PtyChild& child) {
+    std::vector<int> keys = child.keys_for("q", 1);
+    if (keys != std::vector<int>{'q'}) return ::testing::AssertionFailure() << "q not read";
+    int status = child.wait_end();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return ::testing::AssertionFailure() << "wait status " << status;
+    return ::testing::AssertionSuccess();
+}
+
 TEST(TerminalPty, DecodesTerminalKeys) {
     PtyChild child(80, 25);
-    ASSERT_TRUE(child.started());
-    ASSERT_TRUE(child.wait_for_output("READY")) << child.output();
+    ASSERT_TRUE(ready(child));
     EXPECT_FALSE(cooked(child.modes()));
 
     struct Case {
@@ -263,10 +309,7 @@ TEST(TerminalPty, DecodesTerminalKeys) {
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
     EXPECT_LT(ms, 600);
 
-    EXPECT_EQ(child.keys_for("q", 1), std::vector<int>{'q'});
-    int status = child.wait_end();
-    ASSERT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(ends_with_q(child));
     EXPECT_TRUE(cooked(child.modes()));
     EXPECT_TRUE(child.wait_for_output(xterm_string("rmcup")));
 }
@@ -285,9 +328,7 @@ TEST(TerminalPty, RestoredWhenEndedBySignal) {
     };
     for (const auto& c : cases) {
         PtyChild child(80, 25);
-        ASSERT_TRUE(child.started());
-        ASSERT_TRUE(child.wait_for_output("READY")) << c.name;
-        child.mark();
+        ASSERT_TRUE(ready(child)) << c.name;
         // The handlers are in before anything is drawn.
         if (c.by_key) child.type("\x03");
         else ASSERT_EQ(kill(child.pid(), c.signal), 0);
@@ -299,10 +340,51 @@ TEST(TerminalPty, RestoredWhenEndedBySignal) {
     }
 }
 
+TEST(TerminalPty, EveryByteShowsAsItsGlyph) {
+    PtyChild child(80, 25);
+    ASSERT_TRUE(ready(child));
+    child.type("g");
+    // The last cell drawn, then each of the others that is not ASCII: the
+    // control range, 127 and the upper half.
+    ASSERT_TRUE(child.wait_for_output(platform::cp437_to_utf8(0xFF)));
+    for (int b = 1; b < 256; ++b) {
+        std::string glyph = platform::cp437_to_utf8(static_cast<std::uint8_t>(b));
+        if (glyph.size() == 1) continue;
+        EXPECT_NE(child.output().find(glyph), std::string::npos) << "byte " << b;
+    }
+    EXPECT_TRUE(ends_with_q(child));
+}
+
+TEST(TerminalPty, RestoredByExit) {
+    PtyChild child(80, 25);
+    ASSERT_TRUE(ready(child));
+    child.type("e");
+    int status = child.wait_end();
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_TRUE(child.wait_for_output(xterm_string("rmcup")));
+    EXPECT_EQ(WEXITSTATUS(status), 7) << child.output();
+    EXPECT_TRUE(cooked(child.modes()));
+}
+
+TEST(TerminalPty, ChildProgramGetsACookedTerminal) {
+    PtyChild child(80, 25);
+    ASSERT_TRUE(ready(child));
+    child.type("s");
+    ASSERT_TRUE(child.wait_for_output(xterm_string("rmcup")));
+    ASSERT_TRUE(child.wait_for_output("CHILD>")) << child.output();
+    EXPECT_TRUE(cooked(child.modes()));
+    child.mark();
+    child.type("hello\n");
+    ASSERT_TRUE(child.wait_for_output("hello"));  // echoed by the terminal, then by the child
+    ASSERT_TRUE(child.wait_for_output("READY")) << "not repainted";
+    EXPECT_FALSE(cooked(child.modes()));
+    EXPECT_EQ(child.keys_for("k", 1), std::vector<int>{'k'});
+    EXPECT_TRUE(ends_with_q(child));
+}
+
 TEST(TerminalPty, StopLeavesTheScreenAndContinueRepaints) {
     PtyChild child(80, 25, true);
-    ASSERT_TRUE(child.started());
-    ASSERT_TRUE(child.wait_for_output("READY")) << child.output();
+    ASSERT_TRUE(ready(child));
     struct Case {
         const char* name;
         bool by_key;  // Ctrl-Z typed rather than SIGTSTP sent
@@ -321,9 +403,7 @@ TEST(TerminalPty, StopLeavesTheScreenAndContinueRepaints) {
         EXPECT_FALSE(cooked(child.modes())) << c.name;
         EXPECT_EQ(child.keys_for("k", 1), std::vector<int>{'k'}) << c.name;
     }
-    EXPECT_EQ(child.keys_for("q", 1), std::vector<int>{'q'});
-    int status = child.wait_end();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(ends_with_q(child));
 }
 
 TEST(TerminalPty, AsksToEnlargeASmallTerminal) {
@@ -345,9 +425,7 @@ TEST(TerminalPty, AsksToEnlargeASmallTerminal) {
     ASSERT_TRUE(child.wait_for_output("Please enlarge the terminal to 80x25 (now 79x25)"));
     child.resize(100, 30);
     ASSERT_TRUE(child.wait_for_output("READY"));
-    EXPECT_EQ(child.keys_for("q", 1), std::vector<int>{'q'});
-    int status = child.wait_end();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(ends_with_q(child));
 }
 
 }  // namespace
@@ -358,17 +436,16 @@ TEST(TerminalPty, AsksToEnlargeASmallTerminal) {
 namespace {
 
 std::string xterm_string(const char* capability) {
-    static bool loaded = [] {
-        int error = 0;
-        int null_fd = open("/dev/null", O_WRONLY);
-        bool ok = setupterm("xterm", null_fd, &error) == 0;
-        close(null_fd);
-        return ok;
-    }();
+    int error = 0;
+    int null_fd = open("/dev/null", O_WRONLY);
+    bool loaded = setupterm("xterm", null_fd, &error) == 0;
+    close(null_fd);
     if (!loaded) return {};
     const char* text = tigetstr(capability);
-    if (!text || text == reinterpret_cast<const char*>(-1)) return {};
-    return text;
+    std::string copy = text && text != reinterpret_cast<const char*>(-1) ? text : "";
+    // Freed at once, so that nothing of it is left over in a child.
+    del_curterm(cur_term);
+    return copy;
 }
 
 }  // namespace
