@@ -134,18 +134,18 @@ TEST_F(MenuItems, Drawing) {
 }
 
 #ifndef NDEBUG
+void menu_in_a_short_window() {
+    platform::con_reset();
+    screen_output = 1;
+    current_window = nullptr;
+    GXwindow w(20, 5, 40, 4, 1);
+    GXmenu items[2] = {{'a', "A", 1}, {'b', "B", 2}};
+    run_hotkey_menu(items, 2);
+}
+
 TEST(HotkeyMenuDeath, WindowWithoutRoomForTheItems) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(
-        {
-            platform::con_reset();
-            screen_output = 1;
-            current_window = nullptr;
-            GXwindow w(20, 5, 40, 4, 1);
-            GXmenu items[2] = {{'a', "A", 1}, {'b', "B", 2}};
-            run_hotkey_menu(items, 2);
-        },
-        "count \\+ 3");
+    EXPECT_DEATH(menu_in_a_short_window(), "count \\+ 3");
 }
 #endif
 
