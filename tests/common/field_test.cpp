@@ -349,3 +349,20 @@ TEST_F(Fields, PickEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CurrentColours, RestoreTheAttribute) {
+    for (std::uint8_t attr : {std::uint8_t{0x07}, std::uint8_t{0x1E}, std::uint8_t{0x4E}, std::uint8_t{0x70},
+                              std::uint8_t{0x9F}}) {
+        platform::con_set_attribute(attr);
+        int fg = current_foreground(), bg = current_background();
+        platform::con_set_attribute(0x00);
+        platform::con_text_color(fg);
+        platform::con_text_background(bg);
+        EXPECT_EQ(platform::con_attribute(), attr) << int{attr};
+    }
+    platform::con_reset();
+}
+
+}  // namespace

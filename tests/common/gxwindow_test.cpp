@@ -172,6 +172,30 @@ TEST(ScreenClassesKeys, AlertWaitsForOneKey) {
     EXPECT_EQ(r.result, "frame-left frame-right bottom text box restored 98");
 }
 
+TEST(ScreenClassesKeys, TextsTooLongForTheScreenAreClipped) {
+    keytest::Run r = keytest::run_script("a", [] {
+        std::string out;
+        std::string text(100, 'x');
+        {
+            GXalert alert(text.c_str(), 5);  // inside from column -12
+            out += keyed::row_bytes(5, 1, 66) == std::string(66, 'x') ? "clipped " : "not-clipped ";
+            out += keyed::row_bytes(5, 67, 80) == std::string(14, ' ') ? "79 " : "more ";
+        }
+        out += con_screen_text() == std::string(25, '\n') ? "restored " : "not-restored ";
+        {
+            GXwindow corner(1, 1, 10, 2, 1);  // the frame's top and left lie off the screen
+            corner.print(0, "in");
+            out += keyed::row_bytes(1, 1, 3) == "in " ? "inside " : "outside ";
+            out += keyed::row_bytes(1, 11, 11) == "\xBA" && keyed::row_bytes(3, 1, 11) == std::string(10, '\xCD') + "\xBC"
+                       ? "frame"
+                       : "no-frame";
+        }
+        out += con_screen_text() == std::string(25, '\n') ? " restored" : " not-restored";
+        return out;
+    });
+    EXPECT_EQ(r.result, "clipped 79 restored inside frame restored") << r.err;
+}
+
 TEST(ScreenClassesKeys, Questions) {
     using namespace std::string_literals;
     struct Case {
