@@ -1,7 +1,7 @@
 // The league record and its league information file (.LG), the team record
 // and its team file (.TM): the records, the reading of the files' bytes
-// into them and the files' text as written from them.  The file reading
-// and writing themselves are the loaders' part.
+// into them and the files' text as written from them.  The files on disk
+// are read and written in leaguefile.h.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Team index entries: a team's roster places as held in memory and as the
 // 30-byte records of its index file (.IDX), and the operations on an
-// array of them.  The file reading and writing themselves are the
-// loaders' part: they pass the file's bytes in and write the bytes out.
+// array of them.  The file reading and writing themselves are in
+// indexfile.h, which passes the file's bytes in and writes the bytes out.
 #pragma once
 
 #include <array>

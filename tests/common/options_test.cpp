@@ -97,9 +97,9 @@ TEST(EnvflagsRecord, RoundTripAndDelay) {
     EXPECT_EQ(env.message_delay(), 1250);
     EXPECT_EQ(bytes_of(encode_envflags(env)), file);
     EXPECT_EQ(bytes_of(encode_envflags(decode_envflags(bytes_of(encode_envflags(env))))), file);
-    const ENVFLAGS part = decode_envflags(Bytes{1, 0, 0xFA});
-    EXPECT_EQ(part.message_delay(), 250);
-    EXPECT_EQ(part.printer_type(), 0);
+    const ENVFLAGS few = decode_envflags(Bytes{1, 0, 0xFA});
+    EXPECT_EQ(few.message_delay(), 250);
+    EXPECT_EQ(few.printer_type(), 0);
 }
 
 TEST(EnvflagsRecord, ClampOnLoad) {
