@@ -13,6 +13,6 @@
 inline char* new_text(std::string_view text, std::size_t size = 0) {
     if (size == 0) size = text.size() + 1;
     char* out = new char[size]();
-    std::memcpy(out, text.data(), std::min(text.size(), size - 1));
+    if (!text.empty()) std::memcpy(out, text.data(), std::min(text.size(), size - 1));
     return out;
 }
