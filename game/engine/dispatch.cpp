@@ -377,8 +377,9 @@ void apply_walk_off_rule() {
     bool extra = code == 114 || code == 115 || code == 116 || code == 118 || code == 119 || code == 120;
     if (trailing == 0) {
         if (single && runner_on(3)) {
+            // The batter-runner of a line single no longer gets caught off first.
+            if (code == 111) status->caught_stretching = 0;
             status->play_code = 104;
-            status->caught_stretching = 0;
         } else if (extra && runner_on(3)) {
             status->play_code = 104;
         } else if (extra && runner_on(2)) {
