@@ -198,7 +198,7 @@ void check_state(Report& r, const Team& batting, const Team& fielding) {
     r.expect(status->outs <= 3, "outs above 3");
     r.expect(status->half == kHalfTop || status->half == kHalfBottom, "half neither 1 nor 4");
     std::set<PLAYER*> seen;
-    PLAYER* at_plate = current_batter ? current_batter->player : nullptr;
+    PLAYER* at_plate = Base[0]->player;
     for (int b = 1; b <= 3; ++b) {
         BASE* base = Base[b];
         if (!base->player) {
@@ -571,6 +571,17 @@ void Fixture::put_runner(int base, int k, char instruction, int earned, int shad
     b->shadow_base = static_cast<std::uint8_t>(shadow_base < 0 ? (earned ? base : 0) : shadow_base);
     b->responsible_pitcher = pitcher_now_pitching->player;
     b->player->on_base_flag = 1;
+}
+
+void Fixture::give_runs(bool home_team, int runs) {
+    Team& scorer = home_team ? home : road;
+    Team& allowed = home_team ? road : home;
+    scorer.player(9)->stats->r() += runs;
+    allowed.pitchers->player->pstats->r() += runs;
+    std::uint8_t* line = home_team ? status->home_line : status->road_line;
+    line[1] = static_cast<std::uint8_t>(line[1] + runs);
+    std::uint8_t& total = home_team ? status->home_runs : status->road_runs;
+    total = static_cast<std::uint8_t>(total + runs);
 }
 
 void Fixture::record_entries() {

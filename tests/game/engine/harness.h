@@ -158,6 +158,10 @@ public:
     void put_runner(int base, int k, char instruction = 'N', int earned = 1, int shadow_base = -1);
     // Every row of a card column.
     static void uniform_column(PLAYER* player, int column, std::int16_t value);
+    // Runs scored earlier in the game (in inning 1), booked everywhere the
+    // invariants look: the team's total and line score, a batter's runs
+    // and the runs the other side's starter allowed.
+    void give_runs(bool home_team, int runs);
     PLAYER* batter() const { return current_batter->player; }
     PLAYER* pitcher() const { return pitcher_now_pitching->player; }
 
