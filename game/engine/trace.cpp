@@ -81,7 +81,7 @@ constexpr ChartForm kChartForms[] = {
 
 constexpr const char* kPositionWords[10] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
 
-void print_trace_line(const char* label, const char* text) {
+void print_trace_line(const char* label, const char* text, int newline) {
     bool colour = color_on();
     if (colour) platform::con_text_color(3);
     tell_part(TellKind::nodelay, 0, "%s", label);
@@ -102,7 +102,7 @@ void print_trace_line(const char* label, const char* text) {
         }
         ++index;
     }
-    tell_part(TellKind::nodelay, 1, "%s", "");
+    if (newline) tell_part(TellKind::nodelay, 1, "%s", "");
 }
 
 }  // namespace
@@ -177,7 +177,7 @@ void show_roll_trace() {
     WINDOW* remembered = current_window;
     if (trace_window) select_window(trace_window);
     if (screen_output) clear_window();
-    print_trace_line("P:", status->p_trace);
-    print_trace_line("B:", status->b_trace);
+    print_trace_line("P:", status->p_trace, 1);
+    print_trace_line("B:", status->b_trace, 0);
     if (trace_window && remembered) select_window(remembered);
 }
