@@ -6,13 +6,16 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/gamestate.h"
 #include "common/help.h"
+#include "common/indexfile.h"
 #include "common/keys.h"
 #include "common/league.h"
+#include "common/paths.h"
 #include "common/player.h"
 #include "common/playerfile.h"
 #include "common/roster.h"
@@ -294,19 +297,44 @@ protected:
     std::string path;
 };
 
+// A small team laid out on disk: its index file in the league's teams
+// directory, the league's player data file under players.
 TEST_F(Roster, CheckOnWithTheRightCountIsSilent) {
-    IDXENTRY index[4] = {entry_of("Bram Ostergale", 459), entry_of("Quill Harrowby", 918, 0),
-                         entry_of("Dunstan Vey", 1377), entry_of("Ellery Thwaite", 1836)};
-    platform::BinaryFile file = open_player_file(path);
+    const std::string cwd = scratch.dos();
+    LEAGUEPATHS league_paths;
+    league_paths.name = "TEST";
+    ASSERT_TRUE(build_league_paths(cwd, league_paths));
+    TEAMPATHS team_paths;
+    team_paths.abbr = "ABC";
+    ASSERT_TRUE(build_team_paths(league_paths, team_paths));
+
+    const std::string padded[4] = {"Bram Ostergale      ", "Quill Harrowby      ", "Dunstan Vey         ",
+                                   "Ellery  Thwaite     "};
+    IDXENTRY written[4] = {entry_of("", 459), entry_of("", 918, 0), entry_of("", 1377, IDX_ACTIVE | IDX_DISABLED),
+                           entry_of("", 1836)};
+    for (int i = 0; i < 4; ++i) std::memcpy(written[i].name, padded[i].data(), IDX_NAME_SIZE);
+    const std::vector<std::uint8_t> idx = encode_team_index(written);
+    scratch.put("TEST/teams/ABC.IDX", std::string(idx.begin(), idx.end()));
+    std::filesystem::create_directories(scratch.path() / "players");
+    std::filesystem::rename(scratch.path() / "LEAGUE.DAT", scratch.path() / "players" / "TEST.DAT");
+
     testing::internal::CaptureStdout();
+    IDXENTRY* index = load_team_index(league, team_paths);
+    platform::BinaryFile file = open_player_file(league_data_path(make_players_path(cwd), "TEST"));
     EXPECT_EQ(load_active_roster(file, league, index, 1, 1), 1);
+    file.close();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(platform::con_screen_text(), std::string(25, '\n'));
-    EXPECT_NE(index[0].player, nullptr);
+
+    EXPECT_STREQ(index[0].player->ptext->name, "Bram Ostergale");
     EXPECT_EQ(index[1].player, nullptr);
+    EXPECT_STREQ(index[2].player->ptext->last_name, "Vey");
+    EXPECT_STREQ(index[3].player->ptext->name, "Ellery");  // cut at the double blank
     EXPECT_EQ(index[3].player->facts->age(), 4);
     EXPECT_NE(index[3].player->stats_vs_left, nullptr);
+    EXPECT_NE(index[3].player->pstats_vs_right, nullptr);
     EXPECT_NE(index[3].player->fstats, nullptr);
+    free_team_index(index);
 }
 
 // Only the league's roster-size places are looked at: the active entries
