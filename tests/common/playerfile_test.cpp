@@ -145,7 +145,8 @@ TEST_F(PlayerFile, RoundTripThroughTheFile) {
     file.close();
     ASSERT_TRUE(write_player_file(scratch.dos("AGAIN.DAT"), again).ok);
     EXPECT_EQ(scratch.get("AGAIN.DAT"), first);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(as_text(encoded(*again[2 - k])), first.substr(kPlayerRecordSize * k, kPlayerRecordSize));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(as_text(encoded(*again[2 - k])), first.substr(kPlayerRecordSize * k, kPlayerRecordSize)) << k;
 
     for (PLAYER* p : written) free_player(p);
     for (const PLAYER* p : again) free_player(const_cast<PLAYER*>(p));
