@@ -27,4 +27,9 @@ void terminal_restore();
 int terminal_read_byte();
 bool terminal_key_waiting();
 
+// For tests in a forked child of a headless test process: forgets that
+// the terminal was tried, so that the next use starts it afresh.  Only
+// before the screen started.
+void terminal_forget();
+
 }  // namespace platform::detail

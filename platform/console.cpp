@@ -28,7 +28,8 @@ struct ConsoleState {
     std::uint8_t attr;
     bool autoscroll;
     CursorShape shape;
-    bool dirty;
+    bool dirty;                    // cells or cursor shape changed since the last draw
+    int shown_x, shown_y;          // cursor as last drawn, absolute
     std::chrono::steady_clock::time_point last_present;
 };
 
@@ -262,9 +263,13 @@ bool con_headless() { return !detail::terminal_active(); }
 void con_refresh() {
     con();
     state.last_present = std::chrono::steady_clock::now();
-    if (!state.dirty) return;
+    detail::ScreenState screen = detail::screen_state();
+    // A moved cursor needs a draw too, even when no cell changed.
+    if (!state.dirty && screen.cursor_x == state.shown_x && screen.cursor_y == state.shown_y) return;
     state.dirty = false;
-    if (detail::terminal_active()) detail::terminal_present(detail::screen_state());
+    state.shown_x = screen.cursor_x;
+    state.shown_y = screen.cursor_y;
+    if (detail::terminal_active()) detail::terminal_present(screen);
 }
 
 void con_suspend() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -22,8 +23,10 @@ TEST(Generator, KnownSequences) {
 }
 
 TEST(Generator, StartsFromStateOne) {
-    // A fresh program's first draw is seed 1's.
-    EXPECT_EQ(gen_state(), 1u);
+    // A fresh program's first draw is seed 1's; checked in a new process,
+    // since other tests here move the state.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(gen_state() == 1u && gen_next() == 346 ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Generator, ScaleIsUnsigned32Bit) {

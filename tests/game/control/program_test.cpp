@@ -1,0 +1,124 @@
+// The game program as a new user starts it: in an empty directory, with
+// standard input from /dev/null.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/tempdir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using gxtest::read_file;
+using gxtest::TempDir;
+using gxtest::write_file;
+
+struct ProgramRun {
+    int exit_code;  // -1 when it did not exit normally
+    std::string out;
+};
+
+ProgramRun run_gxv30(const fs::path& dir, const std::vector<std::string>& args, const std::string& path) {
+    std::string program = std::string(GX_BIN_DIR) + "/gxv30";
+    int out[2];
+    if (pipe(out) != 0) return {-1, "pipe failed"};
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(out[0]);
+        int in = open("/dev/null", O_RDONLY);
+        dup2(in, 0);
+        close(in);
+        dup2(out[1], 1);
+        close(out[1]);
+        if (chdir(dir.c_str()) != 0) _exit(90);
+        setenv("PATH", path.c_str(), 1);
+        setenv("GX_HEADLESS", "1", 1);
+        std::vector<char*> argv = {program.data()};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(91);
+    }
+    close(out[1]);
+    std::string text = gxtest::read_to_end(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+}
+
+// The directory as the game names it: backslashes.
+std::string dos_text(const fs::path& dir) {
+    std::string text = dir.string();
+    for (char& c : text)
+        if (c == '/') c = '\\';
+    return text;
+}
+
+std::vector<std::string> entries(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(GameProgram, AbandonsInAnEmptyDirectory) {
+    TempDir dir;
+    ProgramRun r = run_gxv30(dir.path(), {}, "/usr/bin:/bin");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"gxv30.err"});
+    EXPECT_EQ(read_file(dir.path() / "gxv30.err"), "");
+
+    write_file(dir.path() / "gxv30.err", "the last run's log\n");
+    r = run_gxv30(dir.path(), {"/s", "/date"}, "/usr/bin:/bin");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(read_file(dir.path() / "gxv30.err"), "");
+}
+
+TEST(GameProgram, MenuModeHandsOverToTheFrontEnd) {
+    TempDir dir, bin;
+    write_file(bin.path() / "ostrand",
+               "#!/bin/sh\nprintf '%s\\n' \"$@\" > saved.args\necho front end\nexit 37\n");
+    fs::permissions(bin.path() / "ostrand", fs::perms::owner_all);
+    ProgramRun r = run_gxv30(dir.path(), {"/m"}, bin.path().string() + ":/usr/bin:/bin");
+    EXPECT_EQ(r.exit_code, 37);
+    EXPECT_EQ(read_file(dir.path() / "saved.args"), "/p\n/a\n0\n");
+    // The front end writes to the original standard output, not the log.
+    EXPECT_EQ(r.out, "front end\n");
+    EXPECT_EQ(read_file(dir.path() / "gxv30.err"), "");
+}
+
+TEST(GameProgram, MenuModeWithoutTheFrontEnd) {
+    TempDir dir, bin;
+    ProgramRun r = run_gxv30(dir.path(), {"/m"}, bin.path().string());
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(read_file(dir.path() / "gxv30.err"),
+              "Error: No such file or directory\n" + dos_text(dir.path()) + "\\ostrand.exe\n");
+}
+
+TEST(GameProgram, NoLogWhereNoneCanBeCreated) {
+    {
+        TempDir dir;
+        fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        ProgramRun r = run_gxv30(dir.path(), {"/m"}, "/nonexistent");
+        EXPECT_EQ(r.exit_code, 0);
+        EXPECT_EQ(r.out, "");
+    }
+    {
+        TempDir dir;
+        fs::create_directory(dir.path() / "gxv30.err");
+        ProgramRun r = run_gxv30(dir.path(), {"/m"}, "/nonexistent");
+        EXPECT_EQ(r.exit_code, 0);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(fs::is_directory(dir.path() / "gxv30.err"));
+    }
+}
+
+}  // namespace
