@@ -61,6 +61,7 @@ struct Game {
         status->inning = 1;
         status->half = kHalfTop;
         set_routine(Routine::narrate_before_pitch, [](int) {});
+        set_routine(Routine::set_runner_instruction, [](int) {});
         set_routine(Routine::narrate_fly_out, [](int) {
             book_at_bat();
             append_lineup_scoresheet(current_batter, "#");

@@ -8,8 +8,8 @@
 #include "game/engine/booking.h"
 #include "game/engine/die.h"
 #include "game/engine/fatal.h"
-#include "game/engine/runner_instruction.h"
 #include "game/engine/scoresheet.h"
+#include "game/engine/table.h"
 #include "game/engine/tell.h"
 
 namespace {
@@ -100,7 +100,7 @@ void move_runner(int source, int dest, int earned) {
                 tell_part(TellKind::nodelay, 1, "at %s", base_name(dest));
             }
             to->coached = 0;
-            set_runner_instruction(to);
+            call_routine(Routine::set_runner_instruction, dest);
             to->earned = static_cast<std::uint8_t>(earned);
             to->shadow_base = Base[0]->shadow_base;
             to->responsible_pitcher = Base[0]->responsible_pitcher;

@@ -20,6 +20,7 @@ constexpr const char* kNames[kRoutineCount] = {
     "resolve_misplay",
     "resolve_unusual_play",
     "send_runners_on_hit_and_run",
+    "set_runner_instruction",
     "narrate_wild_pitch",
     "narrate_balk",
     "narrate_passed_ball",

@@ -12,6 +12,7 @@ enum class Routine {
     resolve_misplay,
     resolve_unusual_play,
     send_runners_on_hit_and_run,  // argument: the bonus
+    set_runner_instruction,       // argument: the base 1..3 of the new runner
     narrate_wild_pitch,
     narrate_balk,
     narrate_passed_ball,

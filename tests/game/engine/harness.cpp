@@ -11,6 +11,7 @@
 #include <set>
 
 #include "common/window.h"
+#include "game/control/runner_instruction.h"
 #include "game/engine/atbat.h"
 #include "game/engine/context.h"
 #include "game/engine/dispatch.h"
@@ -483,6 +484,7 @@ Fixture::Fixture() {
     set_die_source(&die);
     set_tell_sink(&sink);
     clear_routines();
+    set_routine(Routine::set_runner_instruction, [](int base) { set_runner_instruction(Base[base]); });
     status = alloc_status();
     decision = alloc_decision();
     errinfo = alloc_errinfo();
@@ -587,6 +589,7 @@ void Fixture::give_runs(bool home_team, int runs) {
 void Fixture::record_entries() {
     for (int i = 0; i < kRoutineCount; ++i) {
         Routine which = static_cast<Routine>(i);
+        if (which == Routine::set_runner_instruction) continue;
         set_routine(which, [this, which](int argument) {
             std::string name = routine_name(which);
             if (argument) name += "(" + std::to_string(argument) + ")";

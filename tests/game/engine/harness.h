@@ -165,7 +165,8 @@ public:
     PLAYER* batter() const { return current_batter->player; }
     PLAYER* pitcher() const { return pitcher_now_pitching->player; }
 
-    // Every engine entry a double that logs its name.
+    // Every engine entry but the runner instruction (which the fixture
+    // fills with the real one) a double that logs its name.
     void record_entries();
     std::vector<std::string> calls;
 

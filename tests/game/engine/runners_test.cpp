@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "game/engine/booking.h"
-#include "game/engine/runner_instruction.h"
+#include "common/options.h"
+#include "game/control/runner_instruction.h"
 #include "harness.h"
 
 using namespace enginetest;
@@ -82,22 +83,35 @@ TEST(Runners, ShadowBaseGrowsOnlyWhileTheBatterIsUnhelped) {
 }
 
 TEST(Runners, StandingInstructionForTheNewRunner) {
-    std::uint8_t flags[14] = {};
-    flags[6] = 4;  // road team: below 4 conservative
-    flags[7] = 7;  // below 7 normal
-    game_option_bytes = flags;
+    FLAGS options;
+    options.bytes[4] = 2;  // home team: below 2 conservative, below 5 normal
+    options.bytes[5] = 5;
+    options.bytes[6] = 4;  // road team: below 4 conservative, below 7 normal
+    options.bytes[7] = 7;
+    set_runner_thresholds(&options);
     struct Row {
-        int speed, outs;
+        int half, speed, outs;
         char letter;
     };
-    for (Row row : {Row{3, 0, 'C'}, Row{5, 0, 'N'}, Row{7, 0, 'A'}, Row{3, 2, 'N'}, Row{5, 2, 'A'}}) {
+    for (Row row : {Row{kHalfTop, 3, 0, 'C'}, Row{kHalfTop, 5, 0, 'N'}, Row{kHalfTop, 7, 0, 'A'},
+                    Row{kHalfTop, 3, 2, 'N'}, Row{kHalfTop, 5, 2, 'A'}, Row{kHalfBottom, 1, 0, 'C'},
+                    Row{kHalfBottom, 3, 0, 'N'}, Row{kHalfBottom, 5, 0, 'A'}, Row{kHalfBottom, 0, 2, 'N'}}) {
         Fixture fx;
+        fx.set_half(row.half);
         status->outs = static_cast<std::uint8_t>(row.outs);
         fx.batter()->facts->speed() = static_cast<std::uint8_t>(row.speed);
         move_runner(0, 1, 1);
-        EXPECT_EQ(Base[1]->instruction, row.letter) << row.speed << " " << row.outs;
+        EXPECT_EQ(Base[1]->instruction, row.letter) << row.half << " " << row.speed << " " << row.outs;
     }
-    game_option_bytes = nullptr;
+    set_runner_thresholds(nullptr);
+    Fixture fx;
+    fx.put_runner(2, 3, 'C');
+    Base[2]->coached = 1;
+    set_runner_instruction(Base[2]);
+    EXPECT_EQ(Base[2]->instruction, 'C');
+    Base[2]->coached = 0;
+    set_runner_instruction(Base[2]);
+    EXPECT_EQ(Base[2]->instruction, 'A');
 }
 
 TEST(Runners, HomeRunTrot) {
