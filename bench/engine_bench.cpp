@@ -41,7 +41,6 @@ struct Game {
             alloc_player_stats(p);
             p->stats = p->stats_vs_right;
             p->pstats = p->pstats_vs_right;
-            p->ptext = new PTEXT{new char[kNameSize](), new char[kNameSize](), new char[kNameSize]()};
             p->facts->bytes[22] = 1;  // no walks on column 1: every chart walk a foul ball
             for (int row = 0; row < kCardRows; ++row) {
                 p->card->set_cell(7, row, 1);

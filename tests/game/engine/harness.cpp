@@ -425,7 +425,13 @@ PLAYER* make_player(const char* name, int position) {
     p->stats = p->stats_vs_right;
     p->pstats = p->pstats_vs_right;
     p->fstats->pos() = static_cast<std::uint8_t>(position);
-    p->ptext = new PTEXT{copy_text(name), copy_text(name), copy_text("1990 Test")};
+    if (!p->ptext) p->ptext = new PTEXT{};
+    delete[] p->ptext->name;
+    delete[] p->ptext->last_name;
+    delete[] p->ptext->mlteam;
+    p->ptext->name = copy_text(name);
+    p->ptext->last_name = copy_text(name);
+    p->ptext->mlteam = copy_text("1990 Test");
     p->facts->season() = 1990 - 1875;
     p->defenses[position]->rated() = static_cast<std::uint8_t>(position);
     p->defenses[2]->range() = 0;
