@@ -175,8 +175,10 @@ void append_chart_trace(std::int16_t result) {
 
 void show_roll_trace() {
     WINDOW* remembered = current_window;
-    if (trace_window) select_window(trace_window);
-    if (screen_output) clear_window();
+    if (trace_window) {
+        select_window(trace_window);
+        if (screen_output) clear_window();
+    }
     print_trace_line("P:", status->p_trace, 1);
     print_trace_line("B:", status->b_trace, 0);
     if (trace_window && remembered) select_window(remembered);

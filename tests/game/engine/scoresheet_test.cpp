@@ -41,6 +41,13 @@ TEST(Scoresheet, AppendsStopAtNinetyNineCharacters) {
     }
 }
 
+TEST(Scoresheet, AnUnterminatedSheetIsCutToNinetyNine) {
+    Fixture fx;
+    std::memset(current_batter->scoresheet, '-', kScoresheetSize);
+    append_lineup_scoresheet(current_batter, "#");
+    EXPECT_EQ(strnlen(current_batter->scoresheet, kScoresheetSize), 99u);
+}
+
 TEST(Scoresheet, BaseAndPlayerAppendsReachTheSlot) {
     Fixture fx;
     fx.put_runner(2, 4);
