@@ -88,7 +88,6 @@ TEST(Runners, StandingInstructionForTheNewRunner) {
     options.bytes[5] = 5;
     options.bytes[6] = 4;  // road team: below 4 conservative, below 7 normal
     options.bytes[7] = 7;
-    set_runner_thresholds(&options);
     struct Row {
         int half, speed, outs;
         char letter;
@@ -97,13 +96,13 @@ TEST(Runners, StandingInstructionForTheNewRunner) {
                     Row{kHalfTop, 3, 2, 'N'}, Row{kHalfTop, 5, 2, 'A'}, Row{kHalfBottom, 1, 0, 'C'},
                     Row{kHalfBottom, 3, 0, 'N'}, Row{kHalfBottom, 5, 0, 'A'}, Row{kHalfBottom, 0, 2, 'N'}}) {
         Fixture fx;
+        set_runner_thresholds(&options);
         fx.set_half(row.half);
         status->outs = static_cast<std::uint8_t>(row.outs);
         fx.batter()->facts->speed() = static_cast<std::uint8_t>(row.speed);
         move_runner(0, 1, 1);
         EXPECT_EQ(Base[1]->instruction, row.letter) << row.half << " " << row.speed << " " << row.outs;
     }
-    set_runner_thresholds(nullptr);
     Fixture fx;
     fx.put_runner(2, 3, 'C');
     Base[2]->coached = 1;
