@@ -159,13 +159,6 @@ bool skips_pre_pitch(int code) {
     return false;
 }
 
-bool dispatch_known(int code) { return find(code) != nullptr; }
-
-bool dispatch_nothing(int code) {
-    const Dispatch* row = find(code);
-    return row && row->route == Route::nothing;
-}
-
 void narrate_play() {
     if (!skips_pre_pitch(status->play_code)) call_routine(Routine::narrate_before_pitch);
     if (status->inning > 8 && status->half == kHalfBottom) apply_walk_off_rule();

@@ -13,8 +13,3 @@ void resolve_hit_and_run_play();
 
 // Codes after which no pre-pitch narration is told.
 bool skips_pre_pitch(int code);
-// The dispatch table: the entry a code routes to (by its fielder for the
-// codes that have a first-base routine); false for a code the table does
-// not list or one that is left by a routine that has done its work.
-bool dispatch_known(int code);
-bool dispatch_nothing(int code);
