@@ -2,6 +2,7 @@
 
 #include "platform/dospath.h"
 
+
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -12,6 +13,8 @@
 
 #include <cstring>
 #include <vector>
+
+#include "platform/log.h"
 
 namespace platform {
 namespace {
@@ -199,16 +202,6 @@ std::optional<std::string> dos_cwd() {
     return out;
 }
 
-bool redirect_stdout_to(std::string_view dos_path) {
-    std::fflush(stdout);
-    int fd = dos_open(dos_path, O_WRONLY | O_CREAT | O_TRUNC);
-    const bool opened = fd >= 0;
-    if (!opened) fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool moved = ::dup2(fd, STDOUT_FILENO) >= 0;
-    ::close(fd);
-    std::clearerr(stdout);
-    return opened && moved;
-}
+bool redirect_stdout_to(std::string_view dos_path) { return log_redirect_stdout(std::string(dos_path).c_str()); }
 
 }  // namespace platform

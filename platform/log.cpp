@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/dospath.h"
+
 namespace platform {
 namespace {
 
@@ -29,7 +31,7 @@ void move_to_stdout(int fd) {
 bool log_redirect_stdout(const char* name) {
     std::fflush(stdout);
     if (original_stdout < 0) original_stdout = ::fcntl(1, F_DUPFD_CLOEXEC, 3);
-    int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    int fd = dos_open(name, O_WRONLY | O_CREAT | O_TRUNC);
     bool created = fd >= 0;
     if (!created) fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (fd >= 0) move_to_stdout(fd);
@@ -40,7 +42,7 @@ bool log_redirect_stdout(const char* name) {
 int log_original_stdout() { return original_stdout; }
 
 std::FILE* open_existing_for_append(const char* name) {
-    int fd = ::open(name, O_WRONLY | O_APPEND | O_CLOEXEC);
+    int fd = dos_open(name, O_WRONLY | O_APPEND);
     if (fd < 0) return nullptr;
     std::FILE* file = ::fdopen(fd, "a");
     if (!file) ::close(fd);

@@ -4,30 +4,14 @@
 
 #include "game/control/play.h"
 
-#include <filesystem>
-#include <string>
-#include <system_error>
-
 #include "common/help.h"
+#include "common/paths.h"
 #include "game/control/gamemain.h"
-
-namespace {
-
-// The current directory as a DOS path text: backslashes, no trailing one.
-std::string current_directory_text() {
-    std::error_code error;
-    std::string text = std::filesystem::current_path(error).generic_string();
-    for (char& c : text)
-        if (c == '/') c = '\\';
-    if (!text.empty() && text.back() == '\\') text.pop_back();
-    return text;
-}
-
-}  // namespace
+#include "platform/dospath.h"
 
 void start_game(int, char**) {
     game_running = 1;
-    frontend_path = current_directory_text() + "\\ostrand.exe";
+    frontend_path = make_program_table(platform::dos_cwd().value_or(""), nullptr).path[PROG_OSTRAND];
     quit_program();
 }
 
