@@ -1,5 +1,5 @@
 // The game program as a new user starts it: in an empty directory, with
-// standard input from /dev/null.
+// standard input from /dev/null or a key script.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -24,14 +24,20 @@ struct ProgramRun {
     std::string out;
 };
 
-ProgramRun run_gxv30(const fs::path& dir, const std::vector<std::string>& args, const std::string& path) {
+// With `keys` empty, standard input is /dev/null.
+ProgramRun run_gxv30(const fs::path& dir, const std::vector<std::string>& args, const std::string& path,
+                     const std::string& keys = "") {
     std::string program = std::string(GX_BIN_DIR) + "/gxv30";
     int out[2];
-    if (pipe(out) != 0) return {-1, "pipe failed"};
+    int key_pipe[2];
+    if (pipe(out) != 0 || pipe(key_pipe) != 0) return {-1, "pipe failed"};
+    if (!keys.empty() && write(key_pipe[1], keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
+        return {-1, "keys not written"};
+    close(key_pipe[1]);
     pid_t pid = fork();
     if (pid == 0) {
         close(out[0]);
-        int in = open("/dev/null", O_RDONLY);
+        int in = keys.empty() ? open("/dev/null", O_RDONLY) : key_pipe[0];
         dup2(in, 0);
         close(in);
         dup2(out[1], 1);
@@ -46,6 +52,7 @@ ProgramRun run_gxv30(const fs::path& dir, const std::vector<std::string>& args, 
         _exit(91);
     }
     close(out[1]);
+    close(key_pipe[0]);
     std::string text = gxtest::read_to_end(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -69,14 +76,14 @@ std::vector<std::string> entries(const fs::path& dir) {
 
 TEST(GameProgram, AbandonsInAnEmptyDirectory) {
     TempDir dir;
-    ProgramRun r = run_gxv30(dir.path(), {}, "/usr/bin:/bin");
+    ProgramRun r = run_gxv30(dir.path(), {}, "/usr/bin:/bin", "\r");
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"gxv30.err"});
     EXPECT_EQ(read_file(dir.path() / "gxv30.err"), "");
 
     write_file(dir.path() / "gxv30.err", "the last run's log\n");
-    r = run_gxv30(dir.path(), {"/s", "/date"}, "/usr/bin:/bin");
+    r = run_gxv30(dir.path(), {"/s", "/date"}, "/usr/bin:/bin", "\r");
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(read_file(dir.path() / "gxv30.err"), "");
 }
@@ -86,7 +93,7 @@ TEST(GameProgram, MenuModeHandsOverToTheFrontEnd) {
     write_file(bin.path() / "ostrand",
                "#!/bin/sh\nprintf '%s\\n' \"$@\" > saved.args\necho front end\nexit 37\n");
     fs::permissions(bin.path() / "ostrand", fs::perms::owner_all);
-    ProgramRun r = run_gxv30(dir.path(), {"/m"}, bin.path().string() + ":/usr/bin:/bin");
+    ProgramRun r = run_gxv30(dir.path(), {"/m"}, bin.path().string() + ":/usr/bin:/bin", "\r");
     EXPECT_EQ(r.exit_code, 37);
     EXPECT_EQ(read_file(dir.path() / "saved.args"), "/p\n/a\n0\n");
     // The front end writes to the original standard output, not the log.
@@ -96,7 +103,7 @@ TEST(GameProgram, MenuModeHandsOverToTheFrontEnd) {
 
 TEST(GameProgram, MenuModeWithoutTheFrontEnd) {
     TempDir dir, bin;
-    ProgramRun r = run_gxv30(dir.path(), {"/m"}, bin.path().string());
+    ProgramRun r = run_gxv30(dir.path(), {"/m"}, bin.path().string(), "\r");
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(read_file(dir.path() / "gxv30.err"),
@@ -107,14 +114,14 @@ TEST(GameProgram, NoLogWhereNoneCanBeCreated) {
     {
         TempDir dir;
         fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-        ProgramRun r = run_gxv30(dir.path(), {"/m"}, "/nonexistent");
+        ProgramRun r = run_gxv30(dir.path(), {"/m"}, "/nonexistent", "\r");
         EXPECT_EQ(r.exit_code, 0);
         EXPECT_EQ(r.out, "");
     }
     {
         TempDir dir;
         fs::create_directory(dir.path() / "gxv30.err");
-        ProgramRun r = run_gxv30(dir.path(), {"/m"}, "/nonexistent");
+        ProgramRun r = run_gxv30(dir.path(), {"/m"}, "/nonexistent", "\r");
         EXPECT_EQ(r.exit_code, 0);
         EXPECT_EQ(r.out, "");
         EXPECT_TRUE(fs::is_directory(dir.path() / "gxv30.err"));

@@ -1,0 +1,106 @@
+// The game program started in a suite directory as a user would start it,
+// silent options, keys on standard input.  Until the computer manager
+// exists a start that goes on stops at its first call, asking for a
+// replay.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/tempdir.h"
+#include "start_support.h"
+
+namespace {
+
+using gxtest::read_file;
+using gxtest::TempDir;
+using gxtest::write_file;
+using starttest::run_program;
+using starttest::Suite;
+namespace fs = std::filesystem;
+
+constexpr const char* kNoManager = "Assertion failed: load_game_managers != NULL, file GXMANAGE";
+
+int count_of(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+class GameStartProgram : public ::testing::Test {
+protected:
+    void write(const Suite& suite) {
+        starttest::write_suite(dir_.path(), suite);
+        series_before_ = read_file(dir_.path() / "series.opt");
+    }
+    std::string screens() { return read_file(dir_.path() / "screen.out"); }
+    std::string log() { return read_file(dir_.path() / "gxv30.err"); }
+
+    TempDir dir_;
+    std::string series_before_;
+};
+
+TEST_F(GameStartProgram, LeftOverGameStatisticsRefused) {
+    write(Suite{});
+    write_file(dir_.path() / "SER01.STG", "last game");
+    write_file(dir_.path() / "seed.gxg", "last seed");
+    starttest::ChildRun run = run_program(dir_.path(), {}, "n");
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(screens().find("Continue the game anyway?"), std::string::npos);
+    EXPECT_EQ(read_file(dir_.path() / "SER01.STG"), "last game");
+    EXPECT_EQ(read_file(dir_.path() / "seed.gxg"), "last seed");
+    EXPECT_EQ(read_file(dir_.path() / "series.opt"), series_before_);
+}
+
+TEST_F(GameStartProgram, ScheduleModeDoesNotAsk) {
+    write(Suite{});
+    write_file(dir_.path() / "SER01.STG", "last game");
+    starttest::ChildRun run = run_program(dir_.path(), {"/s"}, "");
+    EXPECT_EQ(run.exit_code, 125) << run.err;
+    EXPECT_NE(log().find(kNoManager), std::string::npos) << log();
+    EXPECT_EQ(screens().find("Continue the game anyway?"), std::string::npos);
+}
+
+TEST_F(GameStartProgram, ReusedSeriesIdentifierAsksUntilDeleteOrAbort) {
+    Suite suite;
+    suite.game_letter = '1';
+    const fs::path stats = dir_.path() / "TESTLG" / "stats" / "SER01.STS";
+    {
+        write(suite);
+        write_file(stats, "series so far");
+        starttest::ChildRun run = run_program(dir_.path(), {}, "qx");
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(count_of(screens(), "Game ID is 1 and a stat file exists"), 2);
+        EXPECT_EQ(read_file(stats), "series so far");
+    }
+    {
+        starttest::ChildRun run = run_program(dir_.path(), {}, "");
+        EXPECT_EQ(run.exit_code, 250);
+        EXPECT_NE(run.err.find("Game ID is 1 and a stat file exists"), std::string::npos) << run.err;
+        EXPECT_TRUE(fs::exists(stats));
+    }
+    {
+        starttest::ChildRun run = run_program(dir_.path(), {}, "d");
+        EXPECT_FALSE(fs::exists(stats));
+        // The start goes on to the computer managers.
+        EXPECT_EQ(run.exit_code, 125) << run.err;
+        EXPECT_NE(log().find(kNoManager), std::string::npos);
+    }
+}
+
+TEST_F(GameStartProgram, SeriesIdentifierThatIsNoName) {
+    Suite suite;
+    suite.series_id = "../x";
+    write(suite);
+    write_file(dir_.path() / ".STG", "a file");
+    write_file(dir_.path() / "x.STG", "another");
+    starttest::ChildRun run = run_program(dir_.path(), {}, "\r");
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(screens().find("Invalid series identifier in series.opt: \"../x\""), std::string::npos) << screens();
+    EXPECT_EQ(read_file(dir_.path() / ".STG"), "a file");
+    EXPECT_EQ(read_file(dir_.path() / "x.STG"), "another");
+    EXPECT_EQ(read_file(dir_.path() / "series.opt"), series_before_);
+    EXPECT_FALSE(fs::exists(dir_.path() / "seed.gxg"));
+}
+
+}  // namespace
