@@ -16,6 +16,7 @@
 #include "common/envflags.h"
 #include "common/gamestate.h"
 #include "common/help.h"
+#include "common/narration.h"
 #include "common/optionload.h"
 #include "common/options.h"
 #include "common/roster.h"
@@ -416,6 +417,43 @@ TEST_F(GameStart, UnwritableSeriesFileEndsForAReplay) {
     EXPECT_EQ(read_file(dir_.path() / "series.opt"), before);
     EXPECT_EQ(entries(dir_.path()),
               (std::vector<std::string>{"TESTLG", "TESTLG.LG", "environ.opt", "players", "screen.out", "series.opt"}));
+}
+
+TEST_F(GameStart, ScriptFileThatCannotBeCreated) {
+    starttest::write_suite(dir_.path(), Suite{});
+    fs::create_directory(dir_.path() / "SER01A.PBP");
+    starttest::ChildRun run = starttest::run_child(dir_.path(), "\r", [this]() -> std::string {
+        install_computer_manager(&manager_);
+        run_start({"/script", "/seed", "3"});
+        return std::string(envflags->script() ? "script" : "no script") + (script_file ? " open" : "");
+    });
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.result, "no script");
+    const std::string screens = read_file(dir_.path() / "screen.out");
+    EXPECT_NE(screens.find("Failed to open script file"), std::string::npos) << screens;
+    EXPECT_NE(screens.find("Will continue."), std::string::npos);
+}
+
+TEST_F(GameStart, OrderFormShownWholeLineByLine) {
+    Suite suite;
+    suite.watch = true;
+    starttest::write_suite(dir_.path(), suite);
+    const std::string long_line(90, 'x');
+    write_file(dir_.path() / "orderfrm.txt", "Order your season cards\r\nfrom the club office.\n" + long_line + "\n");
+    // Title, the form, its box, the welcome.
+    starttest::ChildRun run = starttest::run_child(dir_.path(), "\r\r\r\r", [this]() -> std::string {
+        install_computer_manager(&manager_);
+        run_start({"/seed", "3"});
+        return "started";
+    });
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.result, "started");
+    const std::string screens = read_file(dir_.path() / "screen.out");
+    EXPECT_NE(screens.find("\nOrder your season cards\n"), std::string::npos) << screens;
+    EXPECT_NE(screens.find("\nfrom the club office.\n"), std::string::npos);
+    // A longer line goes on in pieces of 77.
+    EXPECT_NE(screens.find("\n" + std::string(77, 'x') + "\n" + std::string(13, 'x') + "\n"), std::string::npos);
+    EXPECT_NE(screens.find("Form is in ORDERFRM.TXT"), std::string::npos);
 }
 
 // A scripted die for the one d20 of the welcome.
