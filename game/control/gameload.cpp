@@ -106,6 +106,11 @@ IDXENTRY* load_team(const LEAGUEPATHS& league_paths, LEAGUE& league, const TEAMP
 
 }  // namespace
 
+void close_script_file() {
+    script_file = nullptr;
+    script_writer.close();
+}
+
 void disable_injured_players(IDXENTRY* index, const LEAGUE& league) {
     if (!index) return;
     for (int i = 0; i < league.roster_size; ++i) {

@@ -52,6 +52,9 @@ bool load_start_options();
 // the quit hook.  Nothing is created or deleted.
 [[noreturn]] void refuse_start_options();
 
+// Closes the play-by-play script the start opened.
+void close_script_file();
+
 // Steps of the start, each usable alone.
 void load_game_data();
 void check_stat_file_left();

@@ -43,29 +43,16 @@ using gxtest::TempDir;
 using gxtest::write_file;
 using starttest::FakeManager;
 using starttest::Suite;
+using starttest::entries;
+using starttest::run_start;
 namespace fs = std::filesystem;
 
 constexpr const char* kClock = "2026-03-01T12:00:00";
-
-std::vector<std::string> entries(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 std::int16_t counter_on_disk(const fs::path& dir) {
     std::string bytes = read_file(dir / "series.opt");
     if (bytes.size() < SERIES_SIZE) return -999;
     return static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[855]) | (static_cast<std::uint8_t>(bytes[856]) << 8));
-}
-
-void run_start(std::vector<std::string> args) {
-    args.insert(args.begin(), "gxv30");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    start_game(static_cast<int>(args.size()), argv.data());
 }
 
 // A game started in-process in its own suite directory.

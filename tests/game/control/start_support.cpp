@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/gamestate.h"
@@ -16,6 +17,8 @@
 #include "common/teamindex.h"
 #include "common/window.h"
 #include "game/control/gamedata.h"
+#include "game/control/gamemain.h"
+#include "game/control/play.h"
 #include "game/control/startpitcher.h"
 #include "platform/console.h"
 #include "platform/tempdir.h"
@@ -175,6 +178,35 @@ LINEUP* FakeManager::am_pick_lineup(std::int16_t home) {
         if (slot->position <= 9) fielders[slot->position] = slot;
     }
     return ring;
+}
+
+namespace {
+
+std::vector<char*> argv_of(std::vector<std::string>& args) {
+    args.insert(args.begin(), "gxv30");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return argv;
+}
+
+}  // namespace
+
+void run_start(std::vector<std::string> args) {
+    std::vector<char*> argv = argv_of(args);
+    start_game(static_cast<int>(args.size()), argv.data());
+}
+
+void run_main(std::vector<std::string> args, std::int16_t (*step)()) {
+    std::vector<char*> argv = argv_of(args);
+    game_main(static_cast<int>(args.size()), argv.data(), GamePlay{start_game, step, end_game});
+}
+
+std::vector<std::string> entries(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 ChildRun run_child(const fs::path& dir, const std::string& keys, const std::function<std::string()>& body) {

@@ -68,6 +68,15 @@ public:
     std::int16_t am_decide_advance(std::int16_t, std::int16_t) override { return 0; }
 };
 
+// start_game with "gxv30" and the arguments.
+void run_start(std::vector<std::string> args);
+
+// The game's main sequence with "gxv30" and the arguments.
+[[noreturn]] void run_main(std::vector<std::string> args, std::int16_t (*step)());
+
+// The names in a directory, sorted.
+std::vector<std::string> entries(const fs::path& dir);
+
 struct ChildRun {
     int exit_code = -1;
     std::string result;  // what the body returned
