@@ -58,27 +58,12 @@ PITCHER* add_reliever(bool home, int place) {
     return reliever;
 }
 
-class EndGame : public ::testing::Test {
+class EndGame : public starttest::SuiteTest {
 protected:
     void SetUp() override {
-        old_cwd_ = fs::current_path();
-        platform::con_reset();
-        screen_output = 1;
-        current_window = nullptr;
-        schedule_mode = 0;
-        game_date.reset();
-        install_computer_manager(&manager_);
+        SuiteTest::SetUp();
         starttest::write_suite(dir_.path(), Suite{});
         fs::current_path(dir_.path());
-    }
-    void TearDown() override {
-        free_game_data();
-        install_computer_manager(nullptr);
-        set_fatal_hook({});
-        set_runner_thresholds(nullptr);
-        set_stat_stream(nullptr);
-        screen_output = 1;
-        fs::current_path(old_cwd_);
     }
     // A file of an earlier case would be asked about.
     void start() {
@@ -87,10 +72,6 @@ protected:
         run_start({"/seed", "5"});
     }
     std::string stg() { return (dir_.path() / "SER01.STG").string(); }
-
-    TempDir dir_;
-    fs::path old_cwd_;
-    FakeManager manager_;
 };
 
 TEST_F(EndGame, DecisionsOfTheWinnerAndLoser) {

@@ -56,26 +56,14 @@ std::int16_t counter_on_disk(const fs::path& dir) {
 }
 
 // A game started in-process in its own suite directory.
-class GameStart : public ::testing::Test {
+class GameStart : public starttest::SuiteTest {
 protected:
     void SetUp() override {
-        old_cwd_ = fs::current_path();
+        SuiteTest::SetUp();
         setenv("GX_CLOCK", kClock, 1);
-        platform::con_reset();
-        screen_output = 1;
-        current_window = nullptr;
-        schedule_mode = 0;
-        game_date.reset();
-        install_computer_manager(&manager_);
     }
     void TearDown() override {
-        free_game_data();
-        install_computer_manager(nullptr);
-        set_fatal_hook({});
-        set_runner_thresholds(nullptr);
-        set_die_source(nullptr);
-        screen_output = 1;
-        fs::current_path(old_cwd_);
+        SuiteTest::TearDown();
         unsetenv("GX_CLOCK");
     }
     void start(const Suite& suite, std::vector<std::string> args = {}) {
@@ -92,10 +80,6 @@ protected:
         } while (s != ring && slots.size() < 20);
         return slots;
     }
-
-    TempDir dir_;
-    fs::path old_cwd_;
-    FakeManager manager_;
 };
 
 TEST(GameSeed, FormulaOverTheWholeDraw) {

@@ -15,10 +15,14 @@
 #include "common/playerfile.h"
 #include "common/roster.h"
 #include "common/teamindex.h"
+#include "common/statstream.h"
 #include "common/window.h"
 #include "game/control/gamedata.h"
 #include "game/control/gamemain.h"
 #include "game/control/play.h"
+#include "game/control/runner_instruction.h"
+#include "game/engine/die.h"
+#include "game/engine/fatal.h"
 #include "game/control/startpitcher.h"
 #include "platform/console.h"
 #include "platform/tempdir.h"
@@ -191,6 +195,27 @@ std::vector<char*> argv_of(std::vector<std::string>& args) {
 }
 
 }  // namespace
+
+void SuiteTest::SetUp() {
+    old_cwd_ = fs::current_path();
+    platform::con_reset();
+    screen_output = 1;
+    current_window = nullptr;
+    schedule_mode = 0;
+    game_date.reset();
+    install_computer_manager(&manager_);
+}
+
+void SuiteTest::TearDown() {
+    free_game_data();
+    install_computer_manager(nullptr);
+    set_fatal_hook({});
+    set_runner_thresholds(nullptr);
+    set_die_source(nullptr);
+    set_stat_stream(nullptr);
+    screen_output = 1;
+    fs::current_path(old_cwd_);
+}
 
 void run_start(std::vector<std::string> args) {
     std::vector<char*> argv = argv_of(args);

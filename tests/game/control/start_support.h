@@ -4,6 +4,8 @@
 // process run with a key script on standard input.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "game/control/manager_iface.h"
+#include "platform/tempdir.h"
 
 namespace starttest {
 
@@ -76,6 +79,18 @@ void run_start(std::vector<std::string> args);
 
 // The names in a directory, sorted.
 std::vector<std::string> entries(const fs::path& dir);
+
+// A game in its own suite directory, the fake manager installed; every
+// record and hook the game leaves is released at the end.
+class SuiteTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    gxtest::TempDir dir_;
+    fs::path old_cwd_;
+    FakeManager manager_;
+};
 
 struct ChildRun {
     int exit_code = -1;
