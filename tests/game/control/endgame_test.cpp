@@ -379,6 +379,7 @@ TEST_F(EndGame, ExitCodesOfTheWholeSequence) {
         {"silent, key typed ahead", {3, 2}, false, "\xFF" "a", 110},
         {"end replay after a home win", {3, 2}, true, "\r\r\re", 110},
         {"quit after a road win", {0, 2}, true, "\r\r\rq", 1},
+        {"end replay after a road win", {0, 2}, true, "\r\r\re", 101},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -413,6 +414,35 @@ TEST_F(EndGame, FailedCheckDuringTheGameAsksForAReplay) {
               std::string::npos)
         << read_file(dir_.path() / "gxv30.err");
     EXPECT_FALSE(fs::exists(stg()));
+}
+
+TEST_F(EndGame, SameSeedGivesTheSameFiles) {
+    Suite suite;
+    suite.watch = true;
+    starttest::write_suite(dir_.path(), suite);
+    const std::string series = read_file(dir_.path() / "series.opt");
+    final_score = {3, 1};
+    std::string first_stg, first_pbp;
+    for (int run_number = 0; run_number < 2; ++run_number) {
+        gxtest::write_file(dir_.path() / "series.opt", series);
+        fs::remove(dir_.path() / "SER01.STG");
+        starttest::ChildRun run = starttest::run_child(dir_.path(), "\r\r\rq", [&]() -> std::string {
+            install_computer_manager(&manager_);
+            starttest::run_main({"/seed", "777", "/script"}, step_to_final);
+        });
+        EXPECT_EQ(run.exit_code, 10) << run.err;
+        const std::string stg_bytes = read_file(dir_.path() / "SER01.STG");
+        const std::string pbp = read_file(dir_.path() / "SER01A.PBP");
+        EXPECT_FALSE(stg_bytes.empty());
+        EXPECT_NE(pbp.find("today's game features a match-up between"), std::string::npos);
+        if (run_number == 0) {
+            first_stg = stg_bytes;
+            first_pbp = pbp;
+        } else {
+            EXPECT_EQ(stg_bytes, first_stg);
+            EXPECT_EQ(pbp, first_pbp);
+        }
+    }
 }
 
 }  // namespace
