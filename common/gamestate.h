@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "common/player.h"
 #include "common/stats.h"
@@ -137,10 +138,12 @@ struct DECISION {
 
 inline constexpr std::uint8_t kComputerManages = 2;
 
-// The error-free reconstruction of the half-inning.
+// The error-free reconstruction of the half-inning.  In memory only: the
+// shadow runners' list grows as needed and stays compact (shadow_count
+// entries, in the order they were added).
 struct ERRINFO {
-    std::uint8_t shadow_runners[5];  // 255 a cleared entry
-    PLAYER* shadow_pitchers[5];
+    std::vector<std::uint8_t> shadow_runners;
+    std::vector<PLAYER*> shadow_pitchers;
     std::uint8_t shadow_count;
     std::uint8_t shadow_outs;
 };

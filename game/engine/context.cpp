@@ -1,0 +1,4 @@
+#include "game/engine/context.h"
+
+const char* home_team_nickname = nullptr;
+WINDOW* trace_window = nullptr;
