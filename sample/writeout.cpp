@@ -3,7 +3,6 @@
 #include "sample/writeout.h"
 
 #include <cstring>
-#include <filesystem>
 #include <system_error>
 
 #include "common/filebytes.h"
@@ -73,15 +72,12 @@ bool check_target_directory(const std::string& dir, std::string& error) {
         error = "no directory given";
         return false;
     }
-    const std::optional<std::string> host = platform::resolve_existing(dir);
-    if (!host) return make_directory(dir, error);
+    if (!platform::resolve_existing(dir)) return make_directory(dir, error);
     if (!platform::directory_exists(dir)) {
         error = dir + " is not a directory";
         return false;
     }
-    std::error_code failed;
-    const bool empty = std::filesystem::is_empty(*host, failed);
-    if (failed || !empty) {
+    if (!platform::directory_is_empty(dir)) {
         error = dir + " is not empty";
         return false;
     }
