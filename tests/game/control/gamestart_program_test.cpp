@@ -1,10 +1,11 @@
-// The game program started in a suite directory as a user would start it,
-// silent options, keys on standard input.  Until the computer manager
-// exists a start that goes on stops at its first call, asking for a
-// replay.
+// The game program started in a suite directory made by the sample
+// league's builder, as a user would start it: silent options, keys on
+// standard input.  Until the computer manager exists a start that goes on
+// stops at its first call, asking for a replay.
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "platform/tempdir.h"
@@ -16,7 +17,6 @@ using gxtest::read_file;
 using gxtest::TempDir;
 using gxtest::write_file;
 using starttest::run_program;
-using starttest::Suite;
 namespace fs = std::filesystem;
 
 constexpr const char* kNoManager = "Assertion failed: load_game_managers != NULL, file GXMANAGE";
@@ -29,8 +29,8 @@ int count_of(const std::string& text, const std::string& what) {
 
 class GameStartProgram : public ::testing::Test {
 protected:
-    void write(const Suite& suite) {
-        starttest::write_suite(dir_.path(), suite);
+    void SetUp() override {
+        ASSERT_TRUE(starttest::write_sample_league(dir_.path()));
         series_before_ = read_file(dir_.path() / "series.opt");
     }
     std::string screens() { return read_file(dir_.path() / "screen.out"); }
@@ -41,20 +41,18 @@ protected:
 };
 
 TEST_F(GameStartProgram, LeftOverGameStatisticsRefused) {
-    write(Suite{});
-    write_file(dir_.path() / "SER01.STG", "last game");
+    write_file(dir_.path() / "QUA01.STG", "last game");
     write_file(dir_.path() / "seed.gxg", "last seed");
     starttest::ChildRun run = run_program(dir_.path(), {}, "n");
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_NE(screens().find("Continue the game anyway?"), std::string::npos);
-    EXPECT_EQ(read_file(dir_.path() / "SER01.STG"), "last game");
+    EXPECT_EQ(read_file(dir_.path() / "QUA01.STG"), "last game");
     EXPECT_EQ(read_file(dir_.path() / "seed.gxg"), "last seed");
     EXPECT_EQ(read_file(dir_.path() / "series.opt"), series_before_);
 }
 
 TEST_F(GameStartProgram, ScheduleModeDoesNotAsk) {
-    write(Suite{});
-    write_file(dir_.path() / "SER01.STG", "last game");
+    write_file(dir_.path() / "QUA01.STG", "last game");
     starttest::ChildRun run = run_program(dir_.path(), {"/s"}, "");
     EXPECT_EQ(run.exit_code, 125) << run.err;
     EXPECT_NE(log().find(kNoManager), std::string::npos) << log();
@@ -62,12 +60,10 @@ TEST_F(GameStartProgram, ScheduleModeDoesNotAsk) {
 }
 
 TEST_F(GameStartProgram, ReusedSeriesIdentifierAsksUntilDeleteOrAbort) {
-    Suite suite;
-    suite.game_letter = '1';
-    const fs::path stats = dir_.path() / "TESTLG" / "stats" / "SER01.STS";
+    starttest::edit_series(dir_.path(), [](SERIES& s) { s.game_letter[0] = '1'; });
+    const fs::path stats = dir_.path() / "SAMPLE" / "stats" / "QUA01.STS";
+    write_file(stats, "series so far");
     {
-        write(suite);
-        write_file(stats, "series so far");
         starttest::ChildRun run = run_program(dir_.path(), {}, "qx");
         EXPECT_EQ(run.exit_code, 0) << run.err;
         EXPECT_EQ(count_of(screens(), "Game ID is 1 and a stat file exists"), 2);
@@ -89,9 +85,11 @@ TEST_F(GameStartProgram, ReusedSeriesIdentifierAsksUntilDeleteOrAbort) {
 }
 
 TEST_F(GameStartProgram, SeriesIdentifierThatIsNoName) {
-    Suite suite;
-    suite.series_id = "../x";
-    write(suite);
+    starttest::edit_series(dir_.path(), [](SERIES& s) {
+        std::memset(s.series_id, 0, sizeof s.series_id);
+        std::memcpy(s.series_id, "../x", 4);
+    });
+    const std::string series = read_file(dir_.path() / "series.opt");
     write_file(dir_.path() / ".STG", "a file");
     write_file(dir_.path() / "x.STG", "another");
     starttest::ChildRun run = run_program(dir_.path(), {}, "\r");
@@ -99,7 +97,7 @@ TEST_F(GameStartProgram, SeriesIdentifierThatIsNoName) {
     EXPECT_NE(screens().find("Invalid series identifier in series.opt: \"../x\""), std::string::npos) << screens();
     EXPECT_EQ(read_file(dir_.path() / ".STG"), "a file");
     EXPECT_EQ(read_file(dir_.path() / "x.STG"), "another");
-    EXPECT_EQ(read_file(dir_.path() / "series.opt"), series_before_);
+    EXPECT_EQ(read_file(dir_.path() / "series.opt"), series);
     EXPECT_FALSE(fs::exists(dir_.path() / "seed.gxg"));
 }
 

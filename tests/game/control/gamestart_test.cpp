@@ -246,6 +246,23 @@ TEST_F(GameStart, StartStateOfAComputerGame) {
     EXPECT_STREQ(home_team->nickname, "Gulls");
 }
 
+TEST_F(GameStart, StartStateFromTheSampleLeague) {
+    ASSERT_TRUE(starttest::write_sample_league(dir_.path()));
+    fs::current_path(dir_.path());
+    run_start({});
+    EXPECT_EQ(counter_on_disk(dir_.path()), current_series->game_counter);
+    EXPECT_EQ(read_file(dir_.path() / "seed.gxg").substr(0, 9), "64925 -- ");
+    for (LINEUP* ring : {home_batting_ring, road_batting_ring}) {
+        ASSERT_NE(ring, nullptr);
+        EXPECT_EQ(ring->slot_number, 9);
+        EXPECT_EQ(ring->next->slot_number, 1);
+        EXPECT_EQ(ring->next->player->order, 1);
+    }
+    EXPECT_STREQ(home_team_paths.abbr.c_str(), "QUA");
+    EXPECT_EQ(pitcher_now_pitching, road_starter);
+    EXPECT_EQ(home_starter->player->pstats_vs_right->gs(), 1);
+}
+
 TEST_F(GameStart, DesignatedHitterFindsThePitcherThroughHisSlot) {
     manager_.designated_hitter = true;
     start(Suite{});

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/gamestate.h"
@@ -270,6 +271,18 @@ ChildRun run_child(const fs::path& dir, const std::string& keys, const std::func
     waitpid(pid, &status, 0);
     run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+bool write_sample_league(const fs::path& dir) {
+    const std::string command = std::string(GX_BIN_DIR) + "/sampleleague --unattended '" + dir.string() + "' > /dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+void edit_series(const fs::path& dir, const std::function<void(SERIES&)>& change) {
+    const std::string bytes = gxtest::read_file(dir / "series.opt");
+    SERIES series = decode_series(ByteSpan(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    change(series);
+    put(dir / "series.opt", bytes_of(encode_series(series)));
 }
 
 ChildRun run_program(const fs::path& dir, const std::vector<std::string>& args, const std::string& keys) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/options.h"
 #include "game/control/manager_iface.h"
 #include "platform/tempdir.h"
 
@@ -102,6 +103,13 @@ struct ChildRun {
 // end), a blank screen and screen output on, the screens dumped into
 // screen.out there, and returns the body's text.
 ChildRun run_child(const fs::path& dir, const std::string& keys, const std::function<std::string()>& body);
+
+// The sample league written by its builder into `dir` (empty), for an
+// unattended game: both clubs computer-managed, silent, no delay.
+bool write_sample_league(const fs::path& dir);
+
+// Changes the series record on disk.
+void edit_series(const fs::path& dir, const std::function<void(SERIES&)>& change);
 
 // The game program itself in `dir`, keys on standard input.
 ChildRun run_program(const fs::path& dir, const std::vector<std::string>& args, const std::string& keys);
