@@ -174,3 +174,23 @@ std::string PlayGame::record() const {
 }
 
 }  // namespace playtest
+
+namespace {
+
+// The engine harness switches the screen off for its games; the other
+// tests of this program expect the program's defaults back.
+struct RestoreDefaults : ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        screen_output = 1;
+        current_window = nullptr;
+        envflags = nullptr;
+        current_flags = nullptr;
+    }
+};
+
+const bool restore_registered = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RestoreDefaults);
+    return true;
+}();
+
+}  // namespace
