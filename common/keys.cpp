@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/help.h"
+#include "common/keyrecord.h"
 #include "common/window.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
@@ -45,11 +46,13 @@ constexpr PlainKey kPlainKeys[] = {
 KeyHook key_hook = map_key;
 
 std::int16_t read_raw_key(int echo) {
-    int byte = platform::key_read_byte();
+    int byte = replaying_keys ? next_replay_key() : -1;
+    if (byte < 0) byte = platform::key_read_byte();
     if (echo && byte != 0 && screen_output) {
         char c = static_cast<char>(byte);
         platform::con_write(std::string_view(&c, 1));
     }
+    if (recording_keys) record_key(byte);
     return static_cast<std::int16_t>(byte);
 }
 
@@ -77,4 +80,6 @@ std::int16_t read_key(int echo) {
     return k;
 }
 
-bool key_waiting() { return platform::key_typed_ahead(); }
+// Replayed keys are never typed ahead, so a wait takes one of them and
+// drains nothing.
+bool key_waiting() { return !replaying_keys && platform::key_typed_ahead(); }

@@ -202,6 +202,22 @@ std::optional<std::string> dos_cwd() {
     return out;
 }
 
+bool directory_is_empty(std::string_view dos_path) {
+    std::optional<std::string> host = resolve_existing(dos_path);
+    if (!host) return false;
+    DIR* dir = ::opendir(host->c_str());
+    if (!dir) return false;
+    bool empty = true;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+            empty = false;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return empty;
+}
+
 bool redirect_stdout_to(std::string_view dos_path) { return log_redirect_stdout(std::string(dos_path).c_str()); }
 
 }  // namespace platform

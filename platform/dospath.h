@@ -39,6 +39,8 @@ int dos_open(std::string_view dos_path, int flags, mode_t mode = 0666);
 
 bool file_exists(std::string_view dos_path);       // an existing regular file
 bool directory_exists(std::string_view dos_path);  // an existing directory
+// An existing directory with no entries at all (dot files count as entries).
+bool directory_is_empty(std::string_view dos_path);
 bool dos_remove(std::string_view dos_path);        // deletes a file
 bool dos_mkdir(std::string_view dos_path);         // fails when the name exists in any case
 // Renames a file; fails, as on DOS, when the new name exists in any case.

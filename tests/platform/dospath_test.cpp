@@ -200,3 +200,18 @@ TEST(DosPath, StandardOutputToALog) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DosPath, DirectoryIsEmpty) {
+    DosScratch dir;
+    dir.put("full/.hidden", "x");
+    dir.put("file.txt", "x");
+    std::filesystem::create_directories(dir.path() / "EMPTY");
+    EXPECT_TRUE(platform::directory_is_empty(dir.dos("empty")));
+    EXPECT_FALSE(platform::directory_is_empty(dir.dos("full"))) << "a dot file counts";
+    EXPECT_FALSE(platform::directory_is_empty(dir.dos("file.txt")));
+    EXPECT_FALSE(platform::directory_is_empty(dir.dos("missing")));
+}
+
+}  // namespace

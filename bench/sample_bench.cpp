@@ -1,0 +1,75 @@
+// Loading one club of the sample league as a game does at its start: the
+// team file, the league's data, the team index and the active roster.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "common/envflags.h"
+#include "common/indexfile.h"
+#include "common/leaguedata.h"
+#include "common/leaguefile.h"
+#include "common/optionload.h"
+#include "common/roster.h"
+#include "common/window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The sample league, written by the sampleleague program beside this one
+// into a fresh directory, which becomes the current directory.
+class SampleSuite {
+public:
+    SampleSuite() {
+        std::error_code failed;
+        const fs::path program = fs::read_symlink("/proc/self/exe", failed).parent_path() / "sampleleague";
+        std::string name = (fs::temp_directory_path() / "gxsample.XXXXXX").string();
+        if (failed || !fs::exists(program) || !::mkdtemp(name.data())) return;
+        dir_ = name;
+        const std::string command = "'" + program.string() + "' '" + (dir_ / "suite").string() + "' >/dev/null";
+        if (std::system(command.c_str()) != 0) return;
+        old_cwd_ = fs::current_path();
+        fs::current_path(dir_ / "suite");
+        screen_output = 0;
+        ready_ = load_option_files() == 1;
+    }
+    ~SampleSuite() {
+        std::error_code ignored;
+        if (!old_cwd_.empty()) fs::current_path(old_cwd_, ignored);
+        if (!dir_.empty()) fs::remove_all(dir_, ignored);
+    }
+    bool ready() const { return ready_; }
+
+private:
+    fs::path dir_;
+    fs::path old_cwd_;
+    bool ready_ = false;
+};
+
+void BM_SampleTeamLoad(benchmark::State& state) {
+    static SampleSuite suite;
+    if (!suite.ready()) {
+        state.SkipWithError("the sample league could not be written (sampleleague not built?)");
+        return;
+    }
+    for (auto _ : state) {
+        TEAM team;
+        LEAGUE league;
+        const bool read = read_team_file(team, home_team_paths);
+        platform::BinaryFile data = open_league_data(home_league_paths, league);
+        IDXENTRY* index = load_team_index(league, home_team_paths);
+        const int loaded = load_active_roster(data, league, index, envflags->roster_check(), 1);
+        benchmark::DoNotOptimize(read);
+        benchmark::DoNotOptimize(loaded);
+        data.close();
+        free_loaded_roster();
+        free_team_index(index);
+    }
+}
+BENCHMARK(BM_SampleTeamLoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,47 @@
+// The file picker (a scrolling list of the names matching a pattern in a
+// directory), the team picker (a league's abbreviations, one column per
+// division) and the small routines that go with them.
+//
+// Texts returned here are new allocations the caller frees (delete[]),
+// except center_text's static buffer.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct LEAGUE;
+
+// The pickers and find_first_file list only 8.3 names of regular files
+// whose base passes the name check (names.h).
+
+// Lets the user choose among the listed names (sorted by bytes; without
+// their extension unless the pattern is "*.*"); a directory without a
+// match lists one empty name.  Enter returns the highlighted name, Ins
+// lets the user type one over the first name; F10 or Esc return null and
+// leave last_exit_key at Esc.  The caller checks a typed name before it
+// builds a path from it, and treats "" as no choice.
+char* pick_file(std::string_view directory, std::string_view pattern);
+
+// The grid of the league's abbreviations with the highlight first on
+// (division, team), both 0-based (a cell outside the grid starts on the
+// first); ends only with Enter and returns the chosen abbreviation (a new
+// 4-byte text).  A league without divisions or
+// teams (or with more than the record holds) returns "" at once.
+char* pick_team_at(const LEAGUE& league, int division, int team);
+char* pick_team(const LEAGUE& league);
+
+// The full name of the first listed file, or "" when none matches.
+char* find_first_file(std::string_view directory, std::string_view pattern);
+
+// 1 when the path names an existing regular file, else 0.
+int file_exists(const char* path);
+int file_exists(const std::string& path);
+
+// A framed box (34, 21, 13, 1) with the line editor over an empty text
+// of up to 12 characters; returns a new 13-byte text.
+char* ask_abbreviation();
+
+// A static 128-byte buffer (overwritten by each call): `width` zero bytes,
+// then (width - length - 1) / 2 blanks (none when the text is as wide as
+// the field or wider) and the text, cut to fit the buffer.
+const char* center_text(const char* text, int width);
