@@ -117,7 +117,7 @@ void check_pitcher_fatigue() {
     int bf = sum_bf(p);
     int relief = facts->relief();
     if (relief == bf) {
-        char line[40];
+        char line[64];
         std::snprintf(line, sizeof line, "%.20s will require rest", last_name(p));
         show_alert(25, 10, 30, 2, line, "with next base runner");
     }
@@ -150,7 +150,7 @@ std::int16_t show_pitcher_status(int show_only) {
     PITCHER* p = pitcher_now_pitching;
     if (!show_only) {
         LINEUP* slot = p->player->slot;
-        char line[48];
+        char line[64];
         if (slot && (slot->state == 1 || slot->state == 2)) {
             std::snprintf(line, sizeof line, "%.20s has been removed from the game", last_name(p));
             show_alert(15, 7, 50, 3, "You must replace your pitcher", line);
@@ -167,7 +167,7 @@ std::int16_t show_pitcher_status(int show_only) {
     std::uint8_t before = p->save_situation;
     if (status->inning >= 8) check_save_situation();
     if (p->save_situation != before) {
-        char line[48];
+        char line[64];
         std::snprintf(line, sizeof line, "for %.30s", fielding_team_city());
         show_alert(15, 5, 50, 2,
               p->save_situation ? "The pitching situation has become critical "

@@ -48,7 +48,7 @@ void replace_runner(int base, bool (*holds)(const LINEUP*), const char* what) {
         const std::int16_t was_on = screen_output;
         if (mode != kComputerManages) {
             screen_output = 1;
-            char line[48];
+            char line[64];
             std::snprintf(line, sizeof line, "The runner on %s has been %s", kBaseNames[base], what);
             show_alert(15, 7, 50, 2, line, "He must be replaced");
         }
@@ -104,7 +104,7 @@ void bring_up_next_batter() {
         PLAYER* player = slot->player;
         const std::uint8_t mode = batting_mode();
         if (mode != kComputerManages) {
-            char line[48];
+            char line[64];
             std::snprintf(line, sizeof line, "You must pinchhit for %.20s", last_name(player));
             show_alert(10, 7, 60, 2, line, slot->state == 2 ? "He's been ejected" : "He's been injured");
             if (mode == 1) am_replace_disabled_batter();

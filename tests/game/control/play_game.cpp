@@ -20,7 +20,7 @@ namespace playtest {
 using enginetest::Fixture;
 using enginetest::Team;
 
-void set_inning_zero(Fixture& f, ENVFLAGS& env) {
+void set_inning_zero(Team& home, Team& road, ENVFLAGS& env) {
     env = ENVFLAGS{};
     env.bytes[8] = 2;
     env.bytes[9] = 2;
@@ -34,18 +34,24 @@ void set_inning_zero(Fixture& f, ENVFLAGS& env) {
     status->new_batter = 1;
     status->at_bat_continues = 0;
     for (int k = 1; k <= 9; ++k) {
-        home_saved_fielders[k] = f.home.slot(k);
-        road_saved_fielders[k] = f.road.slot(k);
-        fielders[k] = f.road.slot(k);
+        home_saved_fielders[k] = home.slot(k);
+        road_saved_fielders[k] = road.slot(k);
+        fielders[k] = road.slot(k);
     }
-    for (Team* t : {&f.home, &f.road}) {
+    for (Team* t : {&home, &road}) {
         for (int k = 1; k <= 9; ++k) {
             LINEUP* s = t->slot(k);
             std::snprintf(s->scoresheet, kScoresheetSize, "[%2d]|", k);
         }
     }
-    home_batting_ring = f.home.slot(9);
-    road_batting_ring = f.road.slot(9);
+    home_starter = home_current_pitcher = home.pitchers;
+    road_starter = road_current_pitcher = road.pitchers;
+    home_batting_totals = home.batting_totals;
+    road_batting_totals = road.batting_totals;
+    home_fielding_totals = home.fielding_totals;
+    road_fielding_totals = road.fielding_totals;
+    home_batting_ring = home.slot(9);
+    road_batting_ring = road.slot(9);
     current_batter = home_batting_ring;
     Base[0]->player = road_batting_ring->player;
     pitcher_now_pitching = road_starter;
@@ -91,8 +97,9 @@ void install_test_plays(std::function<void()> after) {
     });
 }
 
-PlayGame::PlayGame(int home_run_rows, int single_rows) {
-    for (Team* t : {&fixture.home, &fixture.road}) {
+PlayGame::PlayGame(int home_run_rows, int single_rows, Team* home_side, Team* road_side)
+    : home(home_side ? home_side : &fixture.home), road(road_side ? road_side : &fixture.road) {
+    for (Team* t : {home, road}) {
         for (PLAYER* p : t->players) {
             for (int row = 0; row < kCardRows; ++row) {
                 p->card->set_cell(7, row, 1);
@@ -103,8 +110,8 @@ PlayGame::PlayGame(int home_run_rows, int single_rows) {
             }
         }
     }
-    set_inning_zero(fixture, env);
-    install_test_plays([this] { fixture.check(false); });
+    set_inning_zero(*home, *road, env);
+    install_test_plays([this] { check(false); });
     set_die_source(&die);
 }
 
@@ -117,12 +124,17 @@ void PlayGame::seed(std::uint32_t s) { platform::gen_seed(s); }
 
 void PlayGame::carry_ledger() {
     if (status->outs <= 2 || status->inning == 0) return;
-    Team& fielding = fixture.fielding();
-    Team& batting = fixture.batting();
+    Team& fielding = status->half == kHalfTop ? *home : *road;
+    Team& batting = status->half == kHalfTop ? *road : *home;
     ++fielding.completed_fielding_halves;
     fielding.earned_before += status->half_earned_runs;
     fielding.errors_before += status->half_errors;
     batting.hits_before += status->half_hits;
+}
+
+void PlayGame::check(bool after_play_step) {
+    for (const enginetest::Breach& b : fixture.checker.check(*home, *road, after_play_step))
+        ADD_FAILURE() << "invariant " << b.group << ": " << b.text << " (inning " << int(status->inning) << ")";
 }
 
 void PlayGame::check_final() {
@@ -132,7 +144,7 @@ void PlayGame::check_final() {
     status->half_runs = 0;
     status->play_runs = 0;
     status->play_outs = 0;
-    fixture.check(true);
+    check(true);
     status->half_runs = half_runs;
     status->play_runs = play_runs;
     status->play_outs = play_outs;
@@ -148,7 +160,7 @@ std::int16_t PlayGame::play(int limit) {
             check_final();
             return r;
         }
-        fixture.check(true);
+        check(true);
         if (::testing::Test::HasFailure()) return 0;
     }
     return 0;
@@ -159,7 +171,7 @@ std::string PlayGame::record() const {
     for (const std::string& line : fixture.sink.texts()) out += line + "\n";
     for (const enginetest::Draw& d : die.log()) out += std::to_string(d.n) + ":" + std::to_string(d.result) + " ";
     out += "\n";
-    for (const Team* t : {&fixture.home, &fixture.road}) {
+    for (const Team* t : {home, road}) {
         for (PLAYER* p : t->players) {
             for (const STATS* b : {p->stats_vs_left, p->stats_vs_right})
                 out.append(reinterpret_cast<const char*>(b->bytes), sizeof b->bytes);

@@ -21,12 +21,17 @@ class PlayGame {
 public:
     // Rows of the d20 chart: home runs first, then singles, the rest
     // strikeouts.
-    explicit PlayGame(int home_run_rows = 1, int single_rows = 5);
+    // The sides are the harness fixture's unless `home` and `road` are
+    // given (the caller keeps them and frees them after the game).
+    explicit PlayGame(int home_run_rows = 1, int single_rows = 5, enginetest::Team* home = nullptr,
+                      enginetest::Team* road = nullptr);
     ~PlayGame();
     PlayGame(const PlayGame&) = delete;
     PlayGame& operator=(const PlayGame&) = delete;
 
     enginetest::Fixture fixture;
+    enginetest::Team* home;
+    enginetest::Team* road;
     enginetest::RecordingDie die;
     FakeManager manager;
     ENVFLAGS env;
@@ -45,6 +50,8 @@ public:
     // The half-inning's counters go to the teams' ledgers before a step
     // that ends it (the summary clears them).
     void carry_ledger();
+    // The invariants now (a breach fails the test).
+    void check(bool after_play_step);
     // The invariants at the end of a game: the runs of the last half are
     // already in the total.
     void check_final();
@@ -55,9 +62,10 @@ public:
     static constexpr std::int16_t kStrikeout = 80 | (2 << 8);
 };
 
-// The inning-0 state on the fixture's teams (used by PlayGame, and by
-// tests that build their own routines).
-void set_inning_zero(enginetest::Fixture& f, ENVFLAGS& env);
+// The inning-0 state on two sides (used by PlayGame, and by tests that
+// build their own routines); the harness fixture's records stay in use.
+void set_inning_zero(enginetest::Team& home, enginetest::Team& road, ENVFLAGS& env);
+inline void set_inning_zero(enginetest::Fixture& f, ENVFLAGS& env) { set_inning_zero(f.home, f.road, env); }
 // The test play routines (strikeout, single, home run) and a silent
 // pre-pitch narration; `after` runs at the end of each play.
 void install_test_plays(std::function<void()> after);
