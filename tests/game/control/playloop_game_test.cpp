@@ -17,12 +17,10 @@ namespace {
 
 using playtest::PlayGame;
 
+// No substitutions happen in these games: the nine slots are the order.
 bool any_cell_has(const enginetest::Team& team, const char* text) {
     for (int k = 1; k <= 9; ++k)
-        for (LINEUP* s = team.slot(k);; s = s->next) {
-            if (std::strstr(s->scoresheet, text)) return true;
-            if (s->next == team.slot(k)->next || s->state != 1) break;
-        }
+        if (std::strstr(team.slot(k)->scoresheet, text)) return true;
     return false;
 }
 
