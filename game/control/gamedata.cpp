@@ -17,8 +17,6 @@
 
 LEAGUE* home_league = nullptr;
 LEAGUE* road_league = nullptr;
-TEAM* home_team = nullptr;
-TEAM* road_team = nullptr;
 
 namespace {
 
@@ -88,8 +86,8 @@ void free_game_data() {
     release(errinfo);
     release(home_league);
     release(road_league);
-    release(home_team);
-    release(road_team);
+    release(home_team_record);
+    release(road_team_record);
     home_team_nickname = nullptr;
 
     current_flags = nullptr;

@@ -1,14 +1,14 @@
-// The game's league and team records, beside the state records of
-// common/gamestate.h, and the release of every record of a game.
+// The game's league records, beside the state records of
+// common/gamestate.h and the team records of game_teams.h, and the
+// release of every record of a game.
 #pragma once
 
+#include "game/control/game_teams.h"
+
 struct LEAGUE;
-struct TEAM;
 
 extern LEAGUE* home_league;
 extern LEAGUE* road_league;
-extern TEAM* home_team;
-extern TEAM* road_team;
 
 // Releases every record of the game that exists and clears each
 // reference: the loaded players, the paths, both batting orders, the

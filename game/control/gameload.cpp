@@ -44,8 +44,8 @@ void alloc_game_records() {
     decision = alloc_decision();
     home_league = alloc_plain<LEAGUE>("Error allocating 'LEAGUE' structure", "Program failure in I9");
     road_league = alloc_plain<LEAGUE>("Error allocating 'LEAGUE' structure", "Program failure in I9");
-    home_team = alloc_plain<TEAM>("Error allocating 'TEAM' structure", "Program failure in I20");
-    road_team = alloc_plain<TEAM>("Error allocating 'TEAM' structure", "Program failure in I20");
+    home_team_record = alloc_plain<TEAM>("Error allocating 'TEAM' structure", "Program failure in I20");
+    road_team_record = alloc_plain<TEAM>("Error allocating 'TEAM' structure", "Program failure in I20");
     errinfo = alloc_errinfo();
 }
 
@@ -152,9 +152,9 @@ void load_game_data() {
     if (!schedule_mode) check_stat_file_left();
     if (envflags->script()) open_script_file();
 
-    read_team_file(*home_team, home_team_paths);
-    read_team_file(*road_team, road_team_paths);
-    home_team_nickname = home_team->nickname;
+    read_team_file(*home_team_record, home_team_paths);
+    read_team_file(*road_team_record, road_team_paths);
+    home_team_nickname = home_team_record->nickname;
     check_series_id();
 
     home_team_index = load_team(home_league_paths, *home_league, home_team_paths, 1);

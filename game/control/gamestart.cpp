@@ -265,6 +265,7 @@ void show_title() {
 void start_game(int argc, char** argv) {
     game_running = 1;
     platform::con_set_cursor(platform::CursorShape::hidden);
+    forget_status_reference();
     wire_engine();
     start_options = read_start_switches(argc, argv);
     const bool usable = load_start_options();

@@ -8,3 +8,7 @@
 void start_game(int argc, char** argv);
 std::int16_t run_play_step();
 std::int16_t end_game();
+
+// The step remembers the STATUS record it first saw and reports a change;
+// a new game starts afresh.
+void forget_status_reference();

@@ -69,8 +69,8 @@ void show_welcome() {
     print_window(1, "%s", "Hello, sports fans!");
     print_narration(0, "%s", "");
 
-    const TEAM* home = home_team;
-    const TEAM* road = road_team;
+    const TEAM* home = home_team_record;
+    const TEAM* road = road_team_record;
     const char* home_city = home ? home->city : "";
     const char* home_name = home ? home->nickname : "";
     const char* road_city = road ? road->city : "";

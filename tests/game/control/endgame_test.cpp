@@ -29,7 +29,9 @@
 #include "platform/console.h"
 #include "platform/dosfile.h"
 #include "platform/tempdir.h"
+#include "play_game.h"
 #include "start_support.h"
+#include "common/roster.h"
 
 namespace {
 
@@ -443,6 +445,43 @@ TEST_F(EndGame, SameSeedGivesTheSameFiles) {
             EXPECT_EQ(pbp, first_pbp);
         }
     }
+}
+
+// Every loaded player's card made alike: one home-run row, five singles,
+// the rest strikeouts, as the play-loop tests' routines know them.
+void uniform_cards() {
+    for (LINEUP* n = loaded_roster; n && n->player; n = n->next) {
+        for (int row = 0; row < kCardRows; ++row) {
+            n->player->card->set_cell(7, row, 1);
+            n->player->card->set_cell(1, row,
+                                      row < 1   ? playtest::PlayGame::kHomeRun
+                                      : row < 6 ? playtest::PlayGame::kSingle
+                                                : playtest::PlayGame::kStrikeout);
+        }
+    }
+}
+
+TEST_F(EndGame, WholeGameInProcessWritesABalancedFile) {
+    starttest::ChildRun run = starttest::run_child(dir_.path(), "", [&]() -> std::string {
+        install_computer_manager(&manager_);
+        run_start({"/seed", "5"});
+        uniform_cards();
+        playtest::install_test_plays(nullptr);
+        int steps = 0;
+        while (run_play_step() == 0)
+            if (++steps > 5000) return "endless";
+        const int innings = status->inning;
+        const std::int16_t result = end_game();
+        return std::to_string(result) + " " + std::to_string(innings) + " " + record_kinds(stg());
+    });
+    EXPECT_EQ(run.exit_code, 0) << run.err << read_file(dir_.path() / "gxv30.err");
+    const std::size_t first = run.result.find(' ');
+    const std::size_t second = run.result.find(' ', first + 1);
+    ASSERT_NE(second, std::string::npos) << run.result;
+    const std::string result = run.result.substr(0, first);
+    EXPECT_TRUE(result == "1" || result == "10") << result;
+    EXPECT_GE(std::stoi(run.result.substr(first + 1, second - first - 1)), 9);
+    EXPECT_EQ(run.result.substr(second + 1), "L" + team_kinds(false) + team_kinds(false));
 }
 
 }  // namespace

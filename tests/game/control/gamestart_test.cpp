@@ -243,7 +243,7 @@ TEST_F(GameStart, StartStateOfAComputerGame) {
     ASSERT_NE(road_fielding_totals, nullptr);
     EXPECT_EQ(batting_team_totals, home_batting_totals);
     EXPECT_EQ(fielding_team_totals, road_fielding_totals);
-    EXPECT_STREQ(home_team->nickname, "Gulls");
+    EXPECT_STREQ(home_team_record->nickname, "Gulls");
 }
 
 TEST_F(GameStart, StartStateFromTheSampleLeague) {

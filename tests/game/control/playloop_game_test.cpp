@@ -1,0 +1,127 @@
+// Whole games in process: the loop from inning 0 to the end, with the
+// invariants after every play and every step.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "common/gamestate.h"
+#include "common/help.h"
+#include "common/keys.h"
+#include "common/window.h"
+#include "platform/clock.h"
+#include "play_game.h"
+
+namespace {
+
+using playtest::PlayGame;
+
+// No substitutions happen in these games: the nine slots are the order.
+bool any_cell_has(const enginetest::Team& team, const char* text) {
+    for (int k = 1; k <= 9; ++k)
+        if (std::strstr(team.slot(k)->scoresheet, text)) return true;
+    return false;
+}
+
+TEST(PlayLoopGame, RoadLeadsAfterTheNinth) {
+    PlayGame game;
+    game.seed(1);
+    ASSERT_EQ(game.play(), 1);
+    EXPECT_EQ(status->inning, 10);
+    EXPECT_EQ(status->half, kHalfTop);
+    EXPECT_EQ(status->road_runs, 4);
+    EXPECT_EQ(status->home_runs, 1);
+    EXPECT_EQ(status->extra_innings, 1);  // set by the change of sides before the game-over test
+    EXPECT_TRUE(any_cell_has(game.fixture.home, "==9|"));
+    EXPECT_EQ(game.manager.count("am_get_offensive_decision"), game.steps - 1);
+    EXPECT_EQ(game.manager.count("am_get_defensive_decision"), game.steps - 1);
+    // The first step opens the top of the first with the home starter pitching.
+    ASSERT_FALSE(game.manager.calls.empty());
+    EXPECT_EQ(game.manager.calls.front().name, "am_make_defensive_substitutions");
+    EXPECT_EQ(game.manager.calls.front().seen.inning, 1);
+    EXPECT_EQ(game.manager.calls.front().seen.half, kHalfTop);
+}
+
+TEST(PlayLoopGame, HomeLeadsAfterTheTopOfTheNinth) {
+    PlayGame game;
+    game.seed(27);  // the road team scores once in the 9th
+    ASSERT_EQ(game.play(), 1);
+    EXPECT_EQ(status->inning, 9);
+    EXPECT_EQ(status->half, kHalfBottom);
+    EXPECT_GT(status->home_runs, status->road_runs);
+    EXPECT_EQ(status->home_line[9], 0);
+    EXPECT_EQ(status->outs, 0);  // the half-inning end, not a walk-off
+    EXPECT_EQ(status->road_line[9], status->half_runs);
+    EXPECT_EQ(status->extra_innings, 0);
+}
+
+TEST(PlayLoopGame, ExtraInningsEndAfterTheBottomHalf) {
+    PlayGame game;
+    game.seed(7);
+    ASSERT_EQ(game.play(), 1);
+    EXPECT_EQ(status->inning, 14);
+    EXPECT_EQ(status->half, kHalfTop);
+    EXPECT_GT(status->road_runs, status->home_runs);
+    EXPECT_EQ(status->extra_innings, 1);
+    EXPECT_GE(home_current_pitcher->endurance, 3);
+    EXPECT_GE(road_current_pitcher->endurance, 3);
+}
+
+TEST(PlayLoopGame, WalkOffInTheTenth) {
+    PlayGame game;
+    game.seed(17);
+    ASSERT_EQ(game.play(), 1);
+    EXPECT_EQ(status->inning, 10);
+    EXPECT_EQ(status->half, kHalfBottom);
+    EXPECT_LT(status->outs, 3);
+    EXPECT_EQ(status->home_line[10], status->half_runs);
+    EXPECT_GT(status->home_line[10], 0);
+    EXPECT_GT(status->home_runs, status->road_runs);
+    EXPECT_FALSE(any_cell_has(game.fixture.home, "==10|"));
+    EXPECT_TRUE(any_cell_has(game.fixture.home, "==9|"));
+}
+
+TEST(PlayLoopGame, OneSeedTwiceGivesTheSameGame) {
+    std::string first;
+    std::string second;
+    {
+        PlayGame game;
+        game.seed(13);
+        ASSERT_EQ(game.play(), 1);
+        first = game.record();
+    }
+    {
+        PlayGame game;
+        game.seed(13);
+        ASSERT_EQ(game.play(), 1);
+        second = game.record();
+    }
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+}
+
+// Both sides computer-managed on a watched screen: every wait passes after
+// three message delays and no key is read (no input would end with 250).
+TEST(PlayLoopGame, WatchedComputerGamePausesWithoutKeys) {
+    PlayGame game;
+    game.env.set_message_delay(10);
+    screen_output = 1;
+    current_window = nullptr;
+    game.seed(1);
+    std::int16_t r = 0;
+    for (int step = 0; step < 3000 && r == 0; ++step) {
+        game.carry_ledger();
+        const std::uint64_t before = platform::clock_virtual_ms();
+        r = run_play_step();
+        const std::uint64_t paused = platform::clock_virtual_ms() - before;
+        if (r == 0) {
+            EXPECT_GE(paused, 60u) << "step " << step;  // after the batter is set up and after the play
+            EXPECT_EQ(paused % 30, 0u) << "step " << step;
+        }
+    }
+    screen_output = 0;
+    EXPECT_EQ(r, 1);
+}
+
+}  // namespace
