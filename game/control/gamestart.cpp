@@ -14,6 +14,7 @@
 #include "game/control/gamedata.h"
 #include "game/control/gamemain.h"
 #include "game/control/gxassert.h"
+#include "game/control/ingame_calls.h"
 #include "game/control/manager_iface.h"
 #include "game/control/play.h"
 #include "game/control/runner_instruction.h"
@@ -290,7 +291,9 @@ void start_game(int argc, char** argv) {
     } else {
         envflags->set_message_delay(0);
     }
-    // The game screen and the two lineup columns are drawn here once they exist.
+    // The game screen is built here once it exists; then both lineup columns.
+    show_lineup_column(0);
+    show_lineup_column(1);
 
     status->home_pitcher_of_record = home_current_pitcher ? home_current_pitcher->player : nullptr;
     status->road_pitcher_of_record = road_current_pitcher ? road_current_pitcher->player : nullptr;

@@ -87,6 +87,9 @@ TEST_F(EndGame, DecisionsOfTheWinnerAndLoser) {
     };
     const Case cases[] = {
         {"tie goes to the road team", 3, 3, false, false, false, 1},
+        // Quit in mid-half: only completed halves count (the half's own
+        // runs are set below for every case).
+        {"home runs of an unfinished half", 2, 3, false, false, false, 1},
         {"home shutout by the starter", 2, 0, false, false, false, 10},
         {"road win over a home starter", 1, 4, false, false, false, 1},
         {"home save by a reliever", 5, 4, true, false, true, 10},
@@ -98,6 +101,7 @@ TEST_F(EndGame, DecisionsOfTheWinnerAndLoser) {
         start();
         status->home_runs = static_cast<std::uint8_t>(c.home_runs);
         status->road_runs = static_cast<std::uint8_t>(c.road_runs);
+        status->half_runs = 4;
         PLAYER* home_sp = home_starter->player;
         PLAYER* road_sp = road_starter->player;
         home_sp->pstats_vs_right->outs() = 18;
