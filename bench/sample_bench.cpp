@@ -13,6 +13,7 @@
 #include "common/leaguedata.h"
 #include "common/leaguefile.h"
 #include "common/optionload.h"
+#include "platform/process.h"
 #include "common/roster.h"
 #include "common/window.h"
 
@@ -30,8 +31,8 @@ public:
         std::string name = (fs::temp_directory_path() / "gxsample.XXXXXX").string();
         if (failed || !fs::exists(program) || !::mkdtemp(name.data())) return;
         dir_ = name;
-        const std::string command = "'" + program.string() + "' '" + (dir_ / "suite").string() + "' >/dev/null";
-        if (std::system(command.c_str()) != 0) return;
+        const platform::RunResult run = platform::run_program("sampleleague", {(dir_ / "suite").string()});
+        if (run.status != platform::RunStatus::exited || run.value != 0) return;
         old_cwd_ = fs::current_path();
         fs::current_path(dir_ / "suite");
         screen_output = 0;

@@ -15,7 +15,10 @@ std::optional<std::string> read_file_bytes(std::string_view dos_path, std::size_
         if (n == 0) break;
         bytes.append(buffer, n);
     }
+    // A read that stopped short of the end is an error, not a shorter file.
+    const bool whole = bytes.size() >= limit || file.at_end();
     file.close();
+    if (!whole) return std::nullopt;
     return bytes;
 }
 

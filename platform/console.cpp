@@ -291,7 +291,7 @@ void con_restore_terminal() {
 void con_dump_if_asked(const char* reason) {
     auto path = setting_screen_dump();
     if (!path || path->empty()) return;
-    std::FILE* out = std::fopen(path->c_str(), "a");
+    std::FILE* out = std::fopen(path->c_str(), "ae");
     if (!out) return;
     con();
     int x = state.left + state.cx - 1, y = state.top + state.cy - 1;

@@ -110,7 +110,9 @@ std::vector<std::string> find_files(std::string_view spec) {
     std::string_view directory, pattern = spec;
     std::size_t cut = spec.find_last_of("\\/");
     if (cut != std::string_view::npos) {
-        directory = spec.substr(0, cut == 0 ? 1 : cut);
+        // The root keeps its separator: "\x" and "C:\x" search "/".
+        const bool root = cut == 0 || (cut == 2 && spec[1] == ':');
+        directory = spec.substr(0, root ? cut + 1 : cut);
         pattern = spec.substr(cut + 1);
     } else if (spec.size() >= 2 && spec[1] == ':') {
         pattern = spec.substr(2);  // a drive alone: its current directory

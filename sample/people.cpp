@@ -22,7 +22,7 @@ const ClubText kClubs[kSampleTeams] = {
 const std::vector<FixedName> kFixedNames = {
     {0, 4, "Osric De Leon"},         {0, 16, "Henk van Dorsten"},    {1, 10, "Piet Vander Kolk"},
     {1, 20, "Corbin Hale Jr."},      {2, 2, "Wendell Pike III"},     {2, 14, "Amos 'Spud' Kettle"},
-    {3, 11, "Lyle 'Big Ox' Brandt"}, {4, 7, "Billy Joe Tolliver"},  {5, 18, "Bartholomew Quintana"},
+    {3, 11, "Lyle 'Big Ox' Brandt"}, {4, 7, "Billy Joe Tallowmere"},  {5, 18, "Bartholomew Quintana"},
     {5, 3, "Joost ter Haar"},
 };
 

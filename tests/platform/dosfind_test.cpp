@@ -75,6 +75,16 @@ TEST(DosFind, WhatIsListedAndInWhichOrder) {
     for (const Case& c : cases) EXPECT_EQ(platform::find_files(c.spec), c.found) << c.spec;
 }
 
+TEST(DosFind, DriveRootIsTheRoot) {
+    // "C:\x" is the root's x, never the current directory's.
+    EXPECT_EQ(platform::find_files("C:\\*.*"), platform::find_files("\\*.*"));
+    DosScratch dir;
+    dir.put("HERE.TXT", "x");
+    InDirectory in(dir.path());
+    EXPECT_EQ(platform::find_files("C:\\HERE.TXT"), Names{});
+    EXPECT_EQ(platform::find_files("C:HERE.TXT"), Names{"HERE.TXT"}) << "a drive alone is the current directory";
+}
+
 TEST(DosFind, DirectoryAndPatternApart) {
     DosScratch dir;
     lay_out(dir);

@@ -115,7 +115,7 @@ TEST_F(SampleRoster, LastNames) {
     const std::map<std::string, std::string> cases = {
         {"Osric De Leon", "De Leon"},      {"Henk van Dorsten", "van Dorsten"}, {"Joost ter Haar", "ter Haar"},
         {"Piet Vander Kolk", "Vander Kolk"}, {"Corbin Hale Jr.", "Hale"},       {"Wendell Pike III", "Pike"},
-        {"Amos 'Spud' Kettle", "Kettle"},  {"Lyle 'Big Ox' Brandt", "Brandt"}, {"Billy Joe Tolliver", "Tolliver"},
+        {"Amos 'Spud' Kettle", "Kettle"},  {"Lyle 'Big Ox' Brandt", "Brandt"}, {"Billy Joe Tallowmere", "Tallowmere"},
         {"Bartholomew Quintana", "Quintana"},
     };
     std::set<std::string> seen;

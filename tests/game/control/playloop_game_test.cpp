@@ -125,3 +125,25 @@ TEST(PlayLoopGame, WatchedComputerGamePausesWithoutKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+// A STATUS record that changed under the loop is reported once and the
+// game goes on with it; the home manager byte comes back.
+TEST(PlayLoopGame, ChangedStatusRecordIsReportedAndPlayGoesOn) {
+    PlayGame game;
+    game.seed(1);
+    ASSERT_EQ(run_play_step(), 0);
+    STATUS* old = status;
+    status = new STATUS(*old);
+    delete old;
+    screen_output = 1;
+    current_window = nullptr;
+    ASSERT_EQ(run_play_step(), 0);
+    EXPECT_EQ(game.env.bytes[8], 2);
+    EXPECT_EQ(screen_output, 1);
+    screen_output = 0;
+    EXPECT_EQ(game.play(), 1);
+}
+
+}  // namespace

@@ -32,7 +32,8 @@ int write_fds(const char* file) {
     if (!dir) return 2;
     while (dirent* entry = readdir(dir)) {
         if (entry->d_name[0] == '.' || std::atoi(entry->d_name) == dirfd(dir)) continue;
-        std::strncat(listing, entry->d_name, sizeof listing - std::strlen(listing) - 2);
+        if (std::strlen(listing) + std::strlen(entry->d_name) + 2 > sizeof listing) break;
+        std::strcat(listing, entry->d_name);
         std::strcat(listing, " ");
     }
     closedir(dir);
