@@ -5,16 +5,13 @@
 #include "common/envflags.h"
 #include "common/gamestate.h"
 #include "common/help.h"
-#include "common/paths.h"
 #include "common/window.h"
 #include "game/control/atbat_keys.h"
-#include "game/control/gamemain.h"
 #include "game/control/halfinning.h"
 #include "game/control/ingame_calls.h"
 #include "game/control/manager_iface.h"
 #include "game/control/pitcher_condition.h"
 #include "game/control/playstep.h"
-#include "platform/dospath.h"
 
 namespace {
 
