@@ -202,6 +202,7 @@ TEST_F(PlayerFile, PinchSingleScan) {
         {"last chart cell", 0, {{6, 19, 93}}, 1},
         {"several cells", 0, {{2, 4, 93}, {3, 11, 93}, {5, 0, 93}}, 1},
         {"several cells over a stored 7", 7, {{2, 4, 93}, {4, 4, 93}}, 1},
+        {"a cell and the byte already set: same bytes", 1, {{3, 8, 93}}, 1},
         {"with a fielder", 0, {{2, 4, 93 | 0x0600}}, 0},
         {"with an injury mark", 0, {{2, 4, 93 | kInjuryMark}}, 0},
         {"on the pitching card", 0, {{7, 3, 93}, {8, 19, 93}}, 0},

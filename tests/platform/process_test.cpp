@@ -193,6 +193,70 @@ TEST(RunProgram, CallerIgnoresInterruptsWhileWaiting) {
     EXPECT_EQ(now_quit.sa_handler, count_signal);
 }
 
+volatile sig_atomic_t handled_signals = 0;
+void note_signal(int) { handled_signals = handled_signals + 1; }
+
+// A signal the caller handles interrupts the wait (no SA_RESTART): the wait
+// goes on and the child's own code is the result.
+TEST(RunProgram, WaitGoesOnAfterAHandledSignal) {
+    struct sigaction handler {}, saved {};
+    handler.sa_handler = note_signal;
+    sigemptyset(&handler.sa_mask);
+    ::sigaction(SIGUSR1, &handler, &saved);
+    handled_signals = 0;
+    platform::RunResult r = platform::run_program(kProbe, {"signal-parent", std::to_string(SIGUSR1)});
+    ::sigaction(SIGUSR1, &saved, nullptr);
+    EXPECT_EQ(handled_signals, 1);
+    EXPECT_EQ(r.status, platform::RunStatus::exited);
+    EXPECT_EQ(r.value, 3);
+}
+
+// Descriptor 1 onto a new file `path`.
+void output_to(const fs::path& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(fd, 1);
+    ::close(fd);
+}
+
+// Output still in our buffers lands before the other program's, whether it
+// is waited for or replaces us; for a replacement it stays in the log.
+TEST(StartingPrograms, PendingOutputGoesFirst) {
+    struct Case {
+        const char* name;
+        bool replace;
+        const char* out;  // the original standard output afterwards
+        const char* log;  // null: no log
+    };
+    const Case cases[] = {
+        {"waited child", false, "ours first, the child's\n, ours after", nullptr},
+        {"replacement", true, "the child's\n", "ours first, "},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        fs::path out = dir.path() / "out", log = dir.path() / "gx.log";
+        EXPECT_EXIT(
+            {
+                output_to(out);
+                if (c.log) platform::log_redirect_stdout(log.c_str());
+                std::printf("ours first, ");  // no line end: held in the buffer
+                if (c.replace) {
+                    platform::replace_program(kProbe, {"say", "the child's"});
+                    std::_Exit(1);
+                }
+                platform::run_program(kProbe, {"say", "the child's"});
+                std::printf(", ours after");
+                std::fflush(stdout);
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << c.name;
+        EXPECT_EQ(read_file(out), c.out) << c.name;
+        if (c.log) {
+            EXPECT_EQ(read_file(log), c.log) << c.name;
+        }
+    }
+}
+
 // Replacement runs in a child of the test: standard output of the child is
 // a file `out`, the log `log`.
 TEST(ReplaceProgram, StandardOutputBackForTheNewProgram) {

@@ -88,6 +88,19 @@ TEST(GameProgram, AbandonsInAnEmptyDirectory) {
     EXPECT_EQ(read_file(dir.path() / "gxv30.err"), "");
 }
 
+// With nothing to read, the first wait for a key ends the program with the
+// code of a key script that ran out; still nothing on standard output, and
+// the last run's log is gone.
+TEST(GameProgram, NoKeysAtAll) {
+    TempDir dir;
+    write_file(dir.path() / "gxv30.err", "the last run's log\n");
+    ProgramRun r = run_gxv30(dir.path(), {}, "/usr/bin:/bin");
+    EXPECT_EQ(r.exit_code, 250);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"gxv30.err"});
+    EXPECT_EQ(read_file(dir.path() / "gxv30.err"), "");
+}
+
 TEST(GameProgram, MenuModeHandsOverToTheFrontEnd) {
     TempDir dir, bin;
     write_file(bin.path() / "ostrand",

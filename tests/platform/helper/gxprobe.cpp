@@ -3,6 +3,7 @@
 //   exit N           exits with N
 //   signal N         raises signal N (ends it when the action is the default)
 //   interrupt-parent sends SIGINT and SIGQUIT to its parent, exits 0
+//   signal-parent N  sends signal N to its parent, waits a moment, exits 3
 //   args FILE ...    writes argv[0], then every argument, each ended by a 0 byte
 //   fds FILE         writes its open descriptors, then what standard input holds
 //   say TEXT         writes TEXT and a line break to standard output
@@ -62,6 +63,11 @@ int main(int argc, char** argv) {
         kill(getppid(), SIGINT);
         kill(getppid(), SIGQUIT);
         return 0;
+    }
+    if (std::strcmp(argv[1], "signal-parent") == 0 && argc > 2) {
+        kill(getppid(), std::atoi(argv[2]));
+        usleep(200 * 1000);  // the parent is still waiting when the signal lands
+        return 3;
     }
     if (std::strcmp(argv[1], "args") == 0 && argc > 2) return write_args(argv[2], argc, argv);
     if (std::strcmp(argv[1], "fds") == 0 && argc > 2) return write_fds(argv[2]);
