@@ -73,6 +73,7 @@ TEST(LineEditor, Cases) {
         {"insert at the end appends", "AB", 5, kIns + kEnd + "X" + kEnter, "ABX", KEY_ENTER},
         {"a typed blank is stored", "ABC", 5, kEnd + " X" + kEnter, "ABC X", KEY_ENTER},
         {"bytes outside 32..126 are never stored", "ABC", 5, kEnd + "\x7F\xA0\x9F" + kEnter, "ABC", KEY_ENTER},
+        {"key codes without a use are never stored", "ABC", 5, kEnd + "\x8D\x96" + kEnter, "ABC", KEY_ENTER},
         {"typing over a long field", "", 10, "hello world" + kEnter, "hello worl", KEY_ENTER},
     };
     for (const Case& c : cases) {

@@ -128,6 +128,17 @@ TEST(Waits, ShowMessageWaits) {
     EXPECT_EQ(run.screens[0].row(23), frame_inside(50, 26, "Press <Enter> to continue"));
 }
 
+TEST(Waits, ShowMessageTextIsNotAFormat) {
+    auto run = run_script("x", [] {
+        key_hook = keytest::snapshot_hook;
+        show_message("100%d %s done");
+        return std::string();
+    });
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    ASSERT_EQ(run.screens.size(), 1u);
+    EXPECT_EQ(run.screens[0].row(5), frame_inside(10, 60, "100%d %s done"));
+}
+
 TEST(PauseOrQuit, BoxAndNo) {
     auto run = run_script("\0Dn"s, [] {
         key_hook = keytest::snapshot_hook;

@@ -59,6 +59,32 @@ TEST_F(Windows, FrameOnTheLastRowDoesNotScroll) {
     close_window(w);
 }
 
+TEST_F(Windows, WindowsAtTheScreenEdgeAreClipped) {
+    struct Case {
+        const char* name;
+        int x, y;
+        std::string row1, row2;  // screen rows 1 and 2 while open
+    };
+    const Case cases[] = {
+        // The frame's left bar and margin lie in columns -1 and 0.
+        {"framed at x 1", 1, 1, "Hi        \u2551", "\u2550\u2550\u2550\u2550\u2550\u2550\u2550\u2550\u2550\u2550\u255D"},
+        {"wholly off the screen", 90, 1, "", ""},
+    };
+    for (const Case& c : cases) {
+        platform::con_reset();
+        current_window = nullptr;
+        WINDOW* w = open_window(c.x, c.y, 10, 1, 1);
+        WINDOW* below = w->previous;
+        print_window(0, "Hi");
+        EXPECT_EQ(con_row_text(1), c.row1) << c.name;
+        EXPECT_EQ(con_row_text(2), c.row2) << c.name;
+        EXPECT_EQ(con_row_text(3), "") << c.name;
+        close_window(w);
+        EXPECT_EQ(platform::con_screen_text(), std::string(25, '\n')) << c.name;
+        EXPECT_EQ(current_window, below) << c.name;
+    }
+}
+
 TEST_F(Windows, ScreenOutputOffDrawsNothing) {
     platform::con_write("keep");
     std::string before = platform::con_screen_text();
@@ -181,6 +207,19 @@ TEST_F(Windows, AlertColours) {
     platform::con_set_attribute(0x1E);
     w = open_alert_window(10, 5, 20, 2, 1);
     EXPECT_EQ(con_cell(10, 5).attr, 0x1E) << "monochrome keeps the colours";
+    close_alert_window(w);
+    EXPECT_EQ(platform::con_attribute(), 0x1E);
+}
+
+TEST_F(Windows, LoadedOptionsWithoutColourKeepMonochrome) {
+    ENVFLAGS plain;  // byte 0 clear
+    envflags = &plain;
+    platform::con_set_attribute(0x1E);
+    WINDOW* w = open_window(5, 5, 10, 2, 1);
+    EXPECT_EQ(con_cell(3, 4).attr, 0x1E) << "frame in the current colours";
+    close_window(w);
+    w = open_alert_window(10, 5, 20, 2, 1);
+    EXPECT_EQ(con_cell(10, 5).attr, 0x1E);
     close_alert_window(w);
     EXPECT_EQ(platform::con_attribute(), 0x1E);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,27 @@ TEST_F(Console, StartStateIsBlankInLightGrey) {
     EXPECT_TRUE(con_autoscroll());
     EXPECT_EQ(con_cursor_shape(), CursorShape::normal);
     EXPECT_TRUE(con_headless());
+}
+
+// A static object's destructor and an exit handler still write to the
+// grid; the dump taken at exit shows both, after its header line.
+void write_late() { con_write(" late"); }
+
+void exit_with_late_writers() {
+    ::setenv("GX_SCREEN_DUMP", "/dev/stderr", 1);
+    struct Writer {
+        Writer() { con_write("made"); }
+        ~Writer() { con_write(" gone"); }
+    };
+    static Writer writer;
+    std::atexit(write_late);
+    std::exit(0);
+}
+
+TEST(ConsoleExit, UsableFromStaticObjectsAndExitHandlers) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(exit_with_late_writers(), ::testing::ExitedWithCode(0),
+                "--- screen \\(exit\\) cursor 15,1 ---\nmade late gone\n\n");
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ struct ChildResult {
 };
 
 // Feeds `script` as standard input of a child that runs `steps`: 'r' reads a
-// byte, 't' asks the waiting test.
+// byte, 't' asks the waiting test, 'x' reads what is left on descriptor 0
+// directly, as a program started later would.
 ChildResult run_script(const std::string& script, const std::string& steps) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return {"pipe failed", -1};
@@ -31,8 +32,15 @@ ChildResult run_script(const std::string& script, const std::string& steps) {
         close(out[0]);
         dup2(out[1], 2);  // the end-of-keys report goes here too
         for (char step : steps) {
-            std::string line = step == 'r' ? std::to_string(platform::key_read_byte())
-                                           : (platform::key_typed_ahead() ? "yes" : "no");
+            std::string line;
+            if (step == 'r') {
+                line = std::to_string(platform::key_read_byte());
+            } else if (step == 't') {
+                line = platform::key_typed_ahead() ? "yes" : "no";
+            } else {
+                char c;
+                while (read(0, &c, 1) == 1) line += c;
+            }
             line += '\n';
             if (write(out[1], line.data(), line.size()) < 0) _exit(99);
         }
@@ -78,6 +86,9 @@ TEST(KeyScript, Cases) {
         {"two zeros end the script", "a\0\0b"s, "rr", "97\n", 250},
         {"end of input", "a", "rr", "97\n", 250},
         {"waiting test at the end", "", "t", "no\n", 0},
+        {"the rest stays on the input", "abcd", "rrx", "97\n98\ncd\n", 0},
+        {"the rest stays after a waiting test", "\xFF" "a" "bc", "trx", "yes\n97\nbc\n", 0},
+        {"an unmarked peek is held back once", "a" "bc", "trx", "no\n97\nbc\n", 0},
     };
     for (const Case& c : cases) {
         ChildResult r = run_script(c.script, c.steps);
