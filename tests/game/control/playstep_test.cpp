@@ -142,6 +142,18 @@ TEST(AfterPlay, EndOfInningMark) {
     for (int k = 1; k <= 9; ++k) EXPECT_EQ(std::strstr(f.road.slot(k)->scoresheet, "=="), nullptr);
 }
 
+TEST(AfterPlay, EndOfInningMarkOnAFullSheet) {
+    Fixture f;
+    f.set_batter(4);
+    const std::string full(kScoresheetSize - 1, 'x');
+    sheet(f.road.slot(4), full.c_str());
+    status->outs = 3;
+    status->inning = 7;
+    status->play_code = 80;
+    after_play();
+    EXPECT_EQ(std::string(f.road.slot(4)->scoresheet), full);
+}
+
 TEST(AfterPlay, DoublePlayCredit) {
     {
         Fixture f;

@@ -229,7 +229,13 @@ TEST(Dispatch, HitAndRunTable) {
     const std::vector<HitAndRun> rows = {
         {8, 0, 2, 14, 0, {"narrate_before_pitch", "narrate_ball_in_dirt"}, nullptr, 0},
         {8, 0, 1, 8, 0, {"narrate_before_pitch", "narrate_wild_pitch"}, nullptr, 0},
+        {8, 0, 0, 8, 0, {"narrate_before_pitch", "narrate_wild_pitch"}, nullptr, 0},
+        {8, 0, 9, 8, 0, {"narrate_before_pitch", "narrate_wild_pitch"}, nullptr, 0},
+        {50, 1, 0, 50, 1, {"narrate_before_pitch", "choose_plate_or_double_play"}, nullptr, 0},
         {50, 1, 1, 20, 1, {"narrate_before_pitch", "narrate_grounder"}, nullptr, 0},
+        {50, 1, 2, 22, 1, {"narrate_before_pitch", "narrate_grounder_runners_advance"}, nullptr, 0},
+        {50, 1, 3, 50, 1, {"narrate_before_pitch", "choose_plate_or_double_play"}, nullptr, 0},
+        {55, 6, 1, 20, 6, {"narrate_before_pitch", "narrate_grounder"}, nullptr, 0},
         {55, 6, 2, 22, 6, {"narrate_before_pitch", "narrate_grounder_runners_advance"}, nullptr, 0},
         {55, 6, 0, 55, 6, {"narrate_before_pitch", "narrate_double_play(1)"}, nullptr, 0},
         {55, 6, 3, 55, 6, {"narrate_before_pitch", "narrate_double_play(1)"}, nullptr, 0},
