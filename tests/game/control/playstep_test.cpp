@@ -199,6 +199,26 @@ TEST(AfterPlay, RunsAndTheWalkOff) {
     EXPECT_EQ(status->home_runs, 4);
 }
 
+// A walk-off past the line score's last column still counts in the total.
+TEST(AfterPlay, WalkOffPastTheLineScore) {
+    for (int inning : {35, 36, 40}) {
+        Fixture f;
+        f.set_half(kHalfBottom);
+        status->inning = static_cast<std::uint8_t>(inning);
+        status->road_runs = 3;
+        status->home_runs = 3;
+        status->play_runs = 2;
+        EXPECT_EQ(after_play(), 1) << inning;
+        EXPECT_EQ(status->home_runs, 5) << inning;
+        int written = 0;
+        for (std::uint8_t runs : status->home_line) written += runs;
+        EXPECT_EQ(written, inning <= 35 ? 2 : 0) << inning;
+        if (inning == 35) {
+            EXPECT_EQ(status->home_line[35], 2);
+        }
+    }
+}
+
 // The pitcher's injury mark stands by a die of his real-season innings.
 TEST(AfterPlay, InjuryMarkDie) {
     struct Row {
