@@ -144,6 +144,21 @@ TEST(Dispatch, UnknownCodesAndMissingFieldersAreFoulBalls) {
     }
 }
 
+// The foul ball as the pitch event of its own: the scene without the
+// fallback line.
+TEST(Dispatch, FoulBallEventHasNoFallbackLine) {
+    Fixture fx;
+    fx.record_entries();
+    status->play_code = -1;
+    fx.die.push_roll(13, 0);
+    narrate_play();
+    EXPECT_EQ(fx.calls, std::vector<std::string>{"narrate_before_pitch"});
+    EXPECT_EQ(fx.sink.texts(), std::vector<std::string>{"Fouled straight back to the screen"});
+    EXPECT_EQ(status->at_bat_continues, 1);
+    EXPECT_EQ(status->new_batter, 0);
+    EXPECT_TRUE(fx.die.empty());
+}
+
 TEST(Dispatch, AnUnfilledEntryStopsNamingIt) {
     Fixture fx;
     set_routine(Routine::narrate_before_pitch, [](int) {});
