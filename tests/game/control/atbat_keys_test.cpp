@@ -9,7 +9,9 @@
 #include "game/control/atbat_keys.h"
 #include "game/engine/harness.h"
 #include "game/engine/table.h"
+#include "platform/tempdir.h"
 #include "play_game.h"
+#include "start_support.h"
 
 namespace {
 
@@ -69,6 +71,29 @@ TEST(AtBatKeys, Translation) {
                                        static_cast<std::int16_t>(row.key)),
                   row.action)
             << row.offense << " " << row.defense << " " << row.key;
+}
+
+// A key that does nothing keeps the batter up: the step ends with 0 and
+// the plate appearance goes on; no second key is read (the script holds
+// one, a second read would end the child with 250).
+TEST(AtBatKeys, KeyWithoutUseKeepsThePlateAppearanceGoing) {
+    struct Row {
+        int offense, defense;
+        const char* key;
+    };
+    const Row rows[] = {{0, 0, "X"}, {0, -1, "D"}, {0, 1, "d"}, {0, -1, "7"}};
+    for (const Row& row : rows) {
+        gxtest::TempDir dir;
+        starttest::ChildRun run = starttest::run_child(dir.path(), row.key, [&row] {
+            Fixture f;
+            status->at_bat_continues = 0;
+            std::int16_t r = handle_at_bat_keys(static_cast<std::int16_t>(row.offense), static_cast<std::int16_t>(row.defense));
+            return std::to_string(r) + " " + std::to_string(status->at_bat_continues) + " " +
+                   std::to_string(f.die.log().size());
+        });
+        EXPECT_EQ(run.exit_code, 0) << row.key << " " << run.err;
+        EXPECT_EQ(run.result, "0 1 0") << row.offense << "/" << row.defense << " " << row.key;
+    }
 }
 
 TEST(AtBatKeys, ComputerStealGoesThroughTheBattingMenu) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,45 @@ TEST(HalfInningEnd, CellsClosedPositionsResetLeftOnBase) {
     EXPECT_EQ(Base[2]->player, nullptr);
     EXPECT_EQ(errinfo->shadow_count, 0);
     EXPECT_TRUE(errinfo->shadow_runners.empty());
+}
+
+// A full sheet takes no closing mark, at the half-inning end nor at the
+// end-of-inning mark of the last batter's cell.
+TEST(HalfInningEnd, FullSheetsStayFull) {
+    HalfEnd h(kHalfTop, 4, 1, 2);
+    const std::string full(kScoresheetSize - 1, 'x');
+    for (int k : {4, 5}) std::snprintf(h.f.road.slot(k)->scoresheet, kScoresheetSize, "%s", full.c_str());
+    std::snprintf(h.f.road.slot(5)->scoresheet + kScoresheetSize - 2, 2, "%s", "}");
+    end_half_inning();
+    for (int k : {4, 5}) EXPECT_EQ(std::strlen(h.f.road.slot(k)->scoresheet), full.size()) << k;
+}
+
+// The change of sides exchanges entries 1..10 of the fielders table (the
+// tenth, the designated hitter, too); entry 0 is not one of them.
+TEST(HalfInningEnd, FieldersTablesExchangeTenEntries) {
+    for (int half : {kHalfTop, kHalfBottom}) {
+        HalfEnd h(half, 4, 1, 2);
+        enginetest::Team& fielding = half == kHalfTop ? h.f.home : h.f.road;
+        enginetest::Team& batting = half == kHalfTop ? h.f.road : h.f.home;
+        LINEUP** keeps = half == kHalfTop ? home_saved_fielders : road_saved_fielders;
+        LINEUP** gives = half == kHalfTop ? road_saved_fielders : home_saved_fielders;
+        for (int k = 1; k <= 9; ++k) {
+            fielders[k] = fielding.slot(k);
+            gives[k] = batting.slot(k);
+        }
+        fielders[10] = fielding.slot(9);
+        gives[10] = batting.slot(8);
+        fielders[0] = keeps[0] = gives[0] = nullptr;
+        end_half_inning();
+        for (int k = 1; k <= 9; ++k) {
+            EXPECT_EQ(keeps[k], fielding.slot(k)) << half << " " << k;
+            EXPECT_EQ(fielders[k], batting.slot(k)) << half << " " << k;
+        }
+        EXPECT_EQ(keeps[10], fielding.slot(9)) << half;
+        EXPECT_EQ(fielders[10], batting.slot(8)) << half;
+        EXPECT_EQ(fielders[0], nullptr);
+        fielders[10] = home_saved_fielders[10] = road_saved_fielders[10] = nullptr;
+    }
 }
 
 TEST(HalfInningEnd, TiedScoreRefreshesThePitchersOfRecord) {

@@ -6,6 +6,8 @@
 #include "common/window.h"
 #include "game/control/pitcher_condition.h"
 #include "game/engine/harness.h"
+#include "platform/tempdir.h"
+#include "start_support.h"
 
 namespace {
 
@@ -143,6 +145,30 @@ TEST(PitcherFatigue, ReliefRatingFirstRequiresRestThenFades) {
     EXPECT_EQ(now()->condition, 1);
     EXPECT_EQ(now()->needs_rest, 0);
     EXPECT_TRUE(f.sink.has("Marrick is fading"));
+}
+
+// The notice itself, on a screen that waits for the manager's Enter: his
+// trouble count starts again and he stays fresh.
+TEST(PitcherFatigue, RequireRestNoticeWaitsForEnter) {
+    gxtest::TempDir dir;
+    starttest::ChildRun run = starttest::run_child(dir.path(), "\r", [] {
+        Fixture f;
+        screen_output = 1;
+        current_window = nullptr;
+        home_starter = nullptr;
+        now()->endurance = 1;
+        now()->inning_entered = 2;
+        now()->player->facts->relief() = 4;
+        now()->player->pstats_vs_right->bf() = 4;
+        status->fatigue_count = 2;
+        check_pitcher_fatigue();
+        return std::to_string(now()->condition) + " " + std::to_string(status->fatigue_count);
+    });
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.result, "0 1");
+    const std::string screens = gxtest::read_file(dir.path() / "screen.out");
+    EXPECT_NE(screens.find("Marrick will require rest"), std::string::npos);
+    EXPECT_NE(screens.find("with next base runner"), std::string::npos);
 }
 
 TEST(PitcherFatigue, FreshEnoughStaysFresh) {

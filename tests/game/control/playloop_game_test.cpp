@@ -11,7 +11,9 @@
 #include "common/keys.h"
 #include "common/window.h"
 #include "platform/clock.h"
+#include "platform/tempdir.h"
 #include "play_game.h"
+#include "start_support.h"
 
 namespace {
 
@@ -122,6 +124,24 @@ TEST(PlayLoopGame, WatchedComputerGamePausesWithoutKeys) {
     }
     screen_output = 0;
     EXPECT_EQ(r, 1);
+}
+
+// The same game in a child whose standard input is empty: a key read there
+// would end it with 250.
+TEST(PlayLoopGame, WatchedComputerGameNeedsNoInput) {
+    gxtest::TempDir dir;
+    starttest::ChildRun run = starttest::run_child(dir.path(), "", [] {
+        PlayGame game;
+        game.env.set_message_delay(10);
+        screen_output = 1;
+        current_window = nullptr;
+        game.seed(1);
+        std::int16_t r = game.play();
+        screen_output = 0;
+        return std::to_string(r) + " " + std::to_string(status->inning);
+    });
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.result, "1 10");
 }
 
 }  // namespace

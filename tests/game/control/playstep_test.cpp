@@ -142,6 +142,18 @@ TEST(AfterPlay, EndOfInningMark) {
     for (int k = 1; k <= 9; ++k) EXPECT_EQ(std::strstr(f.road.slot(k)->scoresheet, "=="), nullptr);
 }
 
+TEST(AfterPlay, EndOfInningMarkOnAFullSheet) {
+    Fixture f;
+    f.set_batter(4);
+    const std::string full(kScoresheetSize - 1, 'x');
+    sheet(f.road.slot(4), full.c_str());
+    status->outs = 3;
+    status->inning = 7;
+    status->play_code = 80;
+    after_play();
+    EXPECT_EQ(std::string(f.road.slot(4)->scoresheet), full);
+}
+
 TEST(AfterPlay, DoublePlayCredit) {
     {
         Fixture f;
@@ -185,6 +197,26 @@ TEST(AfterPlay, RunsAndTheWalkOff) {
     EXPECT_EQ(after_play(), 1);
     EXPECT_EQ(status->home_line[10], 1);
     EXPECT_EQ(status->home_runs, 4);
+}
+
+// A walk-off past the line score's last column still counts in the total.
+TEST(AfterPlay, WalkOffPastTheLineScore) {
+    for (int inning : {35, 36, 40}) {
+        Fixture f;
+        f.set_half(kHalfBottom);
+        status->inning = static_cast<std::uint8_t>(inning);
+        status->road_runs = 3;
+        status->home_runs = 3;
+        status->play_runs = 2;
+        EXPECT_EQ(after_play(), 1) << inning;
+        EXPECT_EQ(status->home_runs, 5) << inning;
+        int written = 0;
+        for (std::uint8_t runs : status->home_line) written += runs;
+        EXPECT_EQ(written, inning <= 35 ? 2 : 0) << inning;
+        if (inning == 35) {
+            EXPECT_EQ(status->home_line[35], 2);
+        }
+    }
 }
 
 // The pitcher's injury mark stands by a die of his real-season innings.

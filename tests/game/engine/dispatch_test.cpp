@@ -144,6 +144,21 @@ TEST(Dispatch, UnknownCodesAndMissingFieldersAreFoulBalls) {
     }
 }
 
+// The foul ball as the pitch event of its own: the scene without the
+// fallback line.
+TEST(Dispatch, FoulBallEventHasNoFallbackLine) {
+    Fixture fx;
+    fx.record_entries();
+    status->play_code = -1;
+    fx.die.push_roll(13, 0);
+    narrate_play();
+    EXPECT_EQ(fx.calls, std::vector<std::string>{"narrate_before_pitch"});
+    EXPECT_EQ(fx.sink.texts(), std::vector<std::string>{"Fouled straight back to the screen"});
+    EXPECT_EQ(status->at_bat_continues, 1);
+    EXPECT_EQ(status->new_batter, 0);
+    EXPECT_TRUE(fx.die.empty());
+}
+
 TEST(Dispatch, AnUnfilledEntryStopsNamingIt) {
     Fixture fx;
     set_routine(Routine::narrate_before_pitch, [](int) {});
@@ -229,7 +244,13 @@ TEST(Dispatch, HitAndRunTable) {
     const std::vector<HitAndRun> rows = {
         {8, 0, 2, 14, 0, {"narrate_before_pitch", "narrate_ball_in_dirt"}, nullptr, 0},
         {8, 0, 1, 8, 0, {"narrate_before_pitch", "narrate_wild_pitch"}, nullptr, 0},
+        {8, 0, 0, 8, 0, {"narrate_before_pitch", "narrate_wild_pitch"}, nullptr, 0},
+        {8, 0, 9, 8, 0, {"narrate_before_pitch", "narrate_wild_pitch"}, nullptr, 0},
+        {50, 1, 0, 50, 1, {"narrate_before_pitch", "choose_plate_or_double_play"}, nullptr, 0},
         {50, 1, 1, 20, 1, {"narrate_before_pitch", "narrate_grounder"}, nullptr, 0},
+        {50, 1, 2, 22, 1, {"narrate_before_pitch", "narrate_grounder_runners_advance"}, nullptr, 0},
+        {50, 1, 3, 50, 1, {"narrate_before_pitch", "choose_plate_or_double_play"}, nullptr, 0},
+        {55, 6, 1, 20, 6, {"narrate_before_pitch", "narrate_grounder"}, nullptr, 0},
         {55, 6, 2, 22, 6, {"narrate_before_pitch", "narrate_grounder_runners_advance"}, nullptr, 0},
         {55, 6, 0, 55, 6, {"narrate_before_pitch", "narrate_double_play(1)"}, nullptr, 0},
         {55, 6, 3, 55, 6, {"narrate_before_pitch", "narrate_double_play(1)"}, nullptr, 0},

@@ -87,7 +87,19 @@ TEST(Scoresheet, GuardsStopWithTheirConditions) {
              fx.road.slot(3)->player = nullptr;
              check_batter_stats(fx.road.slot(3));
          }},
+        {"lineup->player->stats != NULL", [](Fixture& fx) {
+             fx.road.player(3)->stats = nullptr;
+             check_batter_stats(fx.road.slot(3));
+         }},
         {"pitcher != NULL", [](Fixture&) { check_pitcher_stats(nullptr); }},
+        {"pitcher->player != NULL", [](Fixture&) {
+             PITCHER nobody{};
+             check_pitcher_stats(&nobody);
+         }},
+        {"pitcher->player->pstats != NULL", [](Fixture& fx) {
+             fx.pitcher()->pstats = nullptr;
+             check_pitcher_stats(pitcher_now_pitching);
+         }},
     };
     for (const Row& row : rows) {
         Fixture fx;
