@@ -851,4 +851,52 @@ TEST_F(EndGame, ReplaysAndRefusalsOfTheMainPath) {
     }
 }
 
+TEST_F(EndGame, QuitInMidHalfScoresCompletedHalvesAndKeepsEveryPlay) {
+    start();
+    // Bottom of an inning, two runs in so far: the score holds 1 to 3.
+    status->home_runs = 1;
+    status->road_runs = 3;
+    status->half_runs = 2;
+    LINEUP* batter = home_batting_ring->next;
+    batter->player->stats_vs_right->r() = 2;
+    batter->player->stats_vs_right->h() = 2;
+    road_starter->player->pstats_vs_right->r() = 2;
+    road_starter->player->pstats_vs_right->h() = 2;
+    EXPECT_EQ(decide_winner(), 1);
+    write_game_stat_file();
+    const std::string bytes = read_file(stg());
+    ASSERT_GE(bytes.size(), 143u);
+    EXPECT_EQ(bytes[117], 1);
+    EXPECT_EQ(bytes[120], 3);
+    std::vector<STATS> batting;
+    record_kinds(stg(), nullptr, &batting);
+    ASSERT_FALSE(batting.empty());
+    EXPECT_EQ(batting[0].r(), 2);  // the lead-off's plays of the unfinished half
+    EXPECT_EQ(batting[0].h(), 2);
+}
+
+// A computer manager that notes the inning its rotations are advanced in.
+class InningWatcher : public FakeManager {
+public:
+    int inning_seen = -1;
+    void advance_manager_rotations() override {
+        inning_seen = status ? status->inning : -1;
+        FakeManager::advance_manager_rotations();
+    }
+};
+
+TEST_F(EndGame, RotationsSeeTheInningsPlayed) {
+    starttest::ChildRun run = starttest::run_child(dir_.path(), "", [&]() -> std::string {
+        InningWatcher watcher;
+        install_computer_manager(&watcher);
+        run_start({"/seed", "5"});
+        status->inning = 10;  // the top of the 10th opened after the bottom of the 9th
+        status->half = kHalfTop;
+        end_game();
+        return std::to_string(watcher.inning_seen);
+    });
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.result, "9");
+}
+
 }  // namespace
