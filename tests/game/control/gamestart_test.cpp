@@ -165,6 +165,24 @@ TEST_F(GameStart, GivenSeedLeavesTheSeedFile) {
     EXPECT_EQ(platform::gen_state(), 54321u);
 }
 
+std::int16_t game_over_at_once() { return 1; }
+
+TEST_F(GameStart, SeedFileThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
+    starttest::write_suite(dir_.path(), Suite{});
+    fs::create_directory(dir_.path() / "seed.gxg");
+    starttest::ChildRun run = starttest::run_child(dir_.path(), "", [this]() -> std::string {
+        install_computer_manager(&manager_);
+        starttest::run_main({}, game_over_at_once);
+    });
+    EXPECT_EQ(run.exit_code, 1) << run.err;  // no runs: the road team's
+    const std::string log = read_file(dir_.path() / "gxv30.err");
+    EXPECT_NE(log.find("Cannot write seed.gxg"), std::string::npos) << log;
+    EXPECT_TRUE(fs::is_directory(dir_.path() / "seed.gxg"));
+    EXPECT_TRUE(fs::is_regular_file(dir_.path() / "SER01.STG"));
+    EXPECT_EQ(counter_on_disk(dir_.path()), 7);
+    for (const std::string& name : entries(dir_.path())) EXPECT_NE(name.rfind(".gx", 0), 0u) << name;
+}
+
 TEST_F(GameStart, CounterRaisedOnDiskBeforeTheFirstStep) {
     start(Suite{});
     EXPECT_EQ(counter_on_disk(dir_.path()), 7);
