@@ -41,7 +41,7 @@ const char* const kTitleLines[] = {
     "        Korvanel Baseball (TM)",
     "   the game of cards and dice",
     "   Game design: Marten Ossolby",
-    "   Screens and play: Lise Varnhagen",
+    "   Screens and play: Lise Marrowby",
     "   (C) Korvanel Games",
 };
 

@@ -19,6 +19,7 @@
 #include "common/teamindex.h"
 #include "common/window.h"
 #include "platform/console.h"
+#include "platform/process.h"
 #include "platform/tempdir.h"
 #include "play_game.h"
 
@@ -38,8 +39,9 @@ protected:
         platform::con_reset();
         old_cwd_ = fs::current_path();
         const fs::path league = dir_.path() / "league";
-        const std::string command = std::string(GX_BIN_DIR) + "/sampleleague " + league.string() + " >/dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        const platform::RunResult made = platform::run_program("sampleleague", {league.string()});
+        ASSERT_EQ(made.status, platform::RunStatus::exited);
+        ASSERT_EQ(made.value, 0);
         fs::current_path(league);
         ASSERT_EQ(load_option_files(), 1);
         home_ = load_side(home_league_paths, home_team_paths, home_index_);

@@ -13,6 +13,7 @@
 #include "common/optionload.h"
 #include "common/options.h"
 #include "common/player.h"
+#include "platform/process.h"
 #include "common/playerfile.h"
 #include "common/roster.h"
 #include "common/teamindex.h"
@@ -274,8 +275,8 @@ ChildRun run_child(const fs::path& dir, const std::string& keys, const std::func
 }
 
 bool write_sample_league(const fs::path& dir) {
-    const std::string command = std::string(GX_BIN_DIR) + "/sampleleague --unattended '" + dir.string() + "' > /dev/null";
-    return std::system(command.c_str()) == 0;
+    const platform::RunResult made = platform::run_program("sampleleague", {"--unattended", dir.string()});
+    return made.status == platform::RunStatus::exited && made.value == 0;
 }
 
 void edit_series(const fs::path& dir, const std::function<void(SERIES&)>& change) {
