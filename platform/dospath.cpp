@@ -132,7 +132,7 @@ std::optional<std::string> resolve_for_create(std::string_view dos_path) {
     return resolve(dos_path, Want::create);
 }
 
-int dos_open(std::string_view dos_path, int flags, mode_t mode) {
+int dos_open(std::string_view dos_path, int flags, int mode) {
     std::optional<std::string> host =
         (flags & O_CREAT) ? resolve_for_create(dos_path) : resolve_existing(dos_path);
     if (!host) {

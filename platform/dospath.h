@@ -12,7 +12,6 @@
 // is created as it is spelled.  Every descriptor opened here is close-on-exec.
 #pragma once
 
-#include <sys/types.h>
 
 #include <optional>
 #include <string>
@@ -35,7 +34,7 @@ std::optional<std::string> resolve_for_create(std::string_view dos_path);
 // open(2) on a DOS path, O_CLOEXEC added.  With O_CREAT the path resolves as
 // for creating, otherwise it must exist.  -1 with errno on failure (ENOENT
 // when the path does not resolve).
-int dos_open(std::string_view dos_path, int flags, mode_t mode = 0666);
+int dos_open(std::string_view dos_path, int flags, int mode = 0666);
 
 bool file_exists(std::string_view dos_path);       // an existing regular file
 bool directory_exists(std::string_view dos_path);  // an existing directory
