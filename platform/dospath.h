@@ -12,7 +12,6 @@
 // is created as it is spelled.  Every descriptor opened here is close-on-exec.
 #pragma once
 
-
 #include <optional>
 #include <string>
 #include <string_view>
