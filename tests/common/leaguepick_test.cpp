@@ -1,0 +1,50 @@
+// The league picker over the league files of the current directory.
+
+#include "common/leaguepick.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "common/keys.h"
+#include "common/optionload.h"
+#include "keys_script.h"
+#include "platform/dos_scratch.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+TEST(LeaguePicker, NameTitleAndHint) {
+    gxtest::DosScratch dir;
+    dir.put("al.lg", "");
+    dir.put("NLX.LG", "");
+    dir.put("AL.LGL", "");
+    struct Case {
+        const char* name;
+        bool hint;
+        std::string keys;
+        std::string result;
+    } cases[] = {
+        {"first by bytes", false, "\r", "[NLX]"},
+        {"second, upper-cased", true, "\0P\r"s, "[AL]"},
+        {"left with Esc", false, "\x1B", "[]"},
+    };
+    for (const Case& c : cases) {
+        keytest::Run run = keytest::run_script(c.keys, [&] {
+            cwd_text = dir.dos();
+            key_hook = keytest::snapshot_hook;
+            std::unique_ptr<char[]> name(pick_league(c.hint));
+            return "[" + std::string(name.get()) + "]";
+        });
+        EXPECT_EQ(run.result, c.result) << c.name;
+        ASSERT_FALSE(run.screens.empty()) << c.name;
+        const keytest::Screen& first = run.screens.front();
+        EXPECT_EQ(first.text(20, 2, 20), "       Select League") << c.name;
+        EXPECT_EQ(first.text(20, 22, 36), c.hint ? "Use the <INS> to create a new league" : std::string(36, ' '))
+            << c.name;
+    }
+}
+
+}  // namespace
