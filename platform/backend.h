@@ -31,5 +31,7 @@ bool terminal_key_waiting();
 // the terminal was tried, so that the next use starts it afresh.  Only
 // before the screen started.
 void terminal_forget();
+// Whether the terminal screen is in use now; never starts it.
+bool terminal_started();
 
 }  // namespace platform::detail

@@ -37,7 +37,8 @@ ConsoleState state;  // zero-initialised before any code runs
 
 void at_exit_handler() {
     con_dump_if_asked("exit");
-    con_refresh();
+    // A program that never drew anything leaves the terminal alone.
+    if (detail::terminal_started()) con_refresh();
     con_restore_terminal();
 }
 

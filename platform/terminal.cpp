@@ -447,6 +447,8 @@ bool terminal_active() {
     return !backend.ended;
 }
 
+bool terminal_started() { return backend.tried && !backend.ended; }
+
 void terminal_present(const ScreenState& state) {
     if (!screen_usable()) return;
     if (repaint_pending) {
