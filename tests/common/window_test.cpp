@@ -10,27 +10,19 @@
 
 #include "common/envflags.h"
 #include "platform/console.h"
+#include "screen_helpers.h"
 
 namespace {
 
 using platform::con_cell;
 using platform::con_row_text;
 
-class Windows : public ::testing::Test {
+class Windows : public keyed::BlankScreen {
 protected:
-    void SetUp() override {
-        platform::con_reset();
-        screen_output = 1;
-        current_window = nullptr;
-        envflags = nullptr;
-        colour.bytes[0] = 1;
-    }
     void TearDown() override {
-        envflags = nullptr;
+        BlankScreen::TearDown();
         set_window_alloc_hook(nullptr);
     }
-    void use_colour() { envflags = &colour; }
-    ENVFLAGS colour;
 };
 
 TEST_F(Windows, FramedGeometry) {

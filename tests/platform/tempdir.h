@@ -17,9 +17,12 @@ namespace fs = std::filesystem;
 
 class TempDir {
 public:
-    TempDir() {
-        char name[] = "/tmp/gxtest.XXXXXX";
-        if (::mkdtemp(name)) path_ = fs::canonical(name);
+    // A new directory named stem.XXXXXX below root (made when missing).
+    explicit TempDir(const fs::path& root = "/tmp", const std::string& stem = "gxtest") {
+        std::error_code ignored;
+        fs::create_directories(root, ignored);
+        std::string name = (root / (stem + ".XXXXXX")).string();
+        if (::mkdtemp(name.data())) path_ = fs::canonical(name);
     }
     ~TempDir() {
         std::error_code ignored;

@@ -351,36 +351,42 @@ TEST(DisabledRunners, LettersForEveryRunner) {
 // would be asked for ever: the game ends for a replay.
 TEST(LoopGuards, ManagerThatChangesNothingEndsTheGame) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            Fixture f;
-            playtest::FakeManager manager;
-            decision->batting_mode = 2;
-            f.set_batter(3);
-            f.road.slot(4)->state = 2;
-            bring_up_next_batter();
-        },
-        ::testing::ExitedWithCode(125), "");
-    EXPECT_EXIT(
-        {
-            Fixture f;
-            playtest::FakeManager manager;
-            decision->batting_mode = 2;
-            f.set_batter(3);
-            f.road.slot(4)->injured = 1;
-            bring_up_next_batter();
-        },
-        ::testing::ExitedWithCode(125), "");
-    EXPECT_EXIT(
-        {
-            Fixture f;
-            playtest::FakeManager manager;
-            decision->batting_mode = 2;
-            f.put_runner(2, 6);
-            f.road.slot(6)->injured = 1;
-            replace_disabled_runners();
-        },
-        ::testing::ExitedWithCode(125), "");
+    struct Case {
+        const char* name;
+        void (*disable)(Fixture&);  // the player the manager leaves in place
+        void (*step)();
+    } cases[] = {
+        {"ejected batter",
+         [](Fixture& f) {
+             f.set_batter(3);
+             f.road.slot(4)->state = 2;
+         },
+         bring_up_next_batter},
+        {"injured batter",
+         [](Fixture& f) {
+             f.set_batter(3);
+             f.road.slot(4)->injured = 1;
+         },
+         bring_up_next_batter},
+        {"injured runner",
+         [](Fixture& f) {
+             f.put_runner(2, 6);
+             f.road.slot(6)->injured = 1;
+         },
+         replace_disabled_runners},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                Fixture f;
+                playtest::FakeManager manager;
+                decision->batting_mode = 2;
+                c.disable(f);
+                c.step();
+            },
+            ::testing::ExitedWithCode(125), "")
+            << c.name;
+    }
 }
 
 TEST(BringUpNextBatter, ComputerReplacementIsLookedAtAgain) {
