@@ -462,6 +462,40 @@ TEST_F(GameStart, OrderFormShownWholeLineByLine) {
     EXPECT_NE(screens.find("Form is in ORDERFRM.TXT"), std::string::npos);
 }
 
+TEST_F(GameStart, OrderFormLinesAroundTheRowWidth) {
+    struct Case {
+        std::size_t length;
+        const char* end;
+        std::vector<std::size_t> rows;
+    };
+    const Case cases[] = {
+        {76, "\n", {76}},          {77, "\n", {77}},          {78, "\n", {77, 1}},
+        {154, "\n", {77, 77}},     {155, "\n", {77, 77, 1}},  {76, "\r\n", {76}},
+        {77, "\r\n", {77}},        {78, "\r\n", {77, 1}},     {154, "\r\n", {77, 77}},
+        {155, "\r\n", {77, 77, 1}},
+    };
+    // Each line of its own letter; all rows fit the page at once.
+    std::string form, rows;
+    char letter = 'a';
+    for (const Case& c : cases) {
+        form += std::string(c.length, letter) + c.end;
+        for (std::size_t n : c.rows) rows += std::string(n, letter) + "\n";
+        ++letter;
+    }
+    Suite suite;
+    suite.watch = true;
+    starttest::write_suite(dir_.path(), suite);
+    write_file(dir_.path() / "orderfrm.txt", form);
+    starttest::ChildRun run = starttest::run_child(dir_.path(), "\r\r\r\r", [this]() -> std::string {
+        install_computer_manager(&manager_);
+        run_start({"/seed", "3"});
+        return "started";
+    });
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    const std::string screens = read_file(dir_.path() / "screen.out");
+    EXPECT_NE(screens.find("\n" + rows), std::string::npos) << screens;
+}
+
 // A scripted die for the one d20 of the welcome.
 class WeatherDie : public DieSource {
 public:
