@@ -122,8 +122,14 @@ TEST(GameSwitches, ReadAsTheStartReadsThem) {
         {{"/home", "x12"}, false, false, false, 0, 0, -1, 1, 1},
         {{"/road", "-4"}, false, false, false, 0, -1, -4, 1, 1},
         {{"/MONO", "/home"}, false, false, false, 0, 0, -1, 1, 1},
-        // A number taken by one switch is still compared with the later ones.
-        {{"/seed", "/home", "5"}, false, false, true, 0, 5, -1, 1, 1},
+        // The argument a number switch takes is its number, never a switch:
+        // "5" is then an argument of no switch.
+        {{"/seed", "/home", "5"}, false, false, true, 0, -1, -1, 1, 1},
+        {{"/home", "/seed", "5"}, false, false, false, 0, 0, -1, 1, 1},
+        {{"/seed", "7", "/mono"}, true, false, true, 7, -1, -1, 1, 1},
+        {{"/home", "/mono"}, false, false, false, 0, 0, -1, 1, 1},
+        // A number switch at the end takes nothing.
+        {{"/script", "/roadrest"}, false, true, false, 0, -1, -1, 1, 0},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
@@ -131,7 +137,8 @@ TEST(GameSwitches, ReadAsTheStartReadsThem) {
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         START_OPTIONS o = read_start_switches(static_cast<int>(args.size()), argv.data());
-        std::string name = c.args.empty() ? "(none)" : c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : "");
+        std::string name = c.args.empty() ? "(none)" : "";
+        for (const std::string& a : c.args) name += (name.empty() ? "" : " ") + a;
         EXPECT_EQ(o.mono, c.mono) << name;
         EXPECT_EQ(o.script, c.script) << name;
         EXPECT_EQ(o.seed_given, c.seed_given) << name;
