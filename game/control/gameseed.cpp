@@ -37,18 +37,25 @@ std::uint16_t parse_seed(const char* text) {
 START_OPTIONS read_start_switches(int argc, char** argv) {
     START_OPTIONS o;
     for (int i = 1; i < argc; ++i) {
-        // As the arguments are read: a number taken by one switch is still
-        // compared with the switches after it.
-        if (std::strcmp(argv[i], "/mono") == 0) o.mono = true;
-        if (std::strcmp(argv[i], "/script") == 0) o.script = true;
-        if (std::strcmp(argv[i], "/seed") == 0) {
+        // One scan from the left: the argument a number switch takes is its
+        // number whatever it reads, and is never a switch itself.
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "/mono") == 0) {
+            o.mono = true;
+        } else if (std::strcmp(arg, "/script") == 0) {
+            o.script = true;
+        } else if (std::strcmp(arg, "/seed") == 0) {
             o.seed_given = true;
             o.seed = parse_seed(take_number(argc, argv, i));
+        } else if (std::strcmp(arg, "/home") == 0) {
+            o.home_game = parse_int(take_number(argc, argv, i));
+        } else if (std::strcmp(arg, "/road") == 0) {
+            o.road_game = parse_int(take_number(argc, argv, i));
+        } else if (std::strcmp(arg, "/homerest") == 0) {
+            o.home_rest = parse_int(take_number(argc, argv, i));
+        } else if (std::strcmp(arg, "/roadrest") == 0) {
+            o.road_rest = parse_int(take_number(argc, argv, i));
         }
-        if (i < argc && std::strcmp(argv[i], "/home") == 0) o.home_game = parse_int(take_number(argc, argv, i));
-        if (i < argc && std::strcmp(argv[i], "/road") == 0) o.road_game = parse_int(take_number(argc, argv, i));
-        if (i < argc && std::strcmp(argv[i], "/homerest") == 0) o.home_rest = parse_int(take_number(argc, argv, i));
-        if (i < argc && std::strcmp(argv[i], "/roadrest") == 0) o.road_rest = parse_int(take_number(argc, argv, i));
     }
     return o;
 }

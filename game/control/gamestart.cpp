@@ -90,7 +90,14 @@ void show_order_form() {
     if (!form) return;
     WINDOW* page = open_window(1, 1, 80, 25, 0);
     while (std::optional<std::string> line = form.read_line(kOrderFormLine)) {
-        if (!line->empty() && line->back() == '\n') line->pop_back();
+        if (!line->empty() && line->back() == '\n') {
+            line->pop_back();
+        } else if (line->size() == kOrderFormLine - 1) {
+            // A full piece: the line end right after it belongs to it and
+            // makes no row of its own.
+            const int after = form.get();
+            if (after != '\n') form.unget(after);
+        }
         print_window(1, "%s", line->c_str());
     }
     form.close();

@@ -26,8 +26,9 @@ struct START_OPTIONS {
 
 extern START_OPTIONS start_options;
 
-// Reads the seven switches; a switch that takes a number takes the next
-// argument (none: 0).  Every argument is tested against all seven.
+// Reads the seven switches in one scan from the left; a switch that takes
+// a number takes the next argument as that number (none: 0), and the
+// argument taken is not read as a switch.  Other arguments are ignored.
 START_OPTIONS read_start_switches(int argc, char** argv);
 
 // "/seed" takes 0..65535: leading blanks, a sign, digits; held to that

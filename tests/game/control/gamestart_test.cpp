@@ -122,8 +122,14 @@ TEST(GameSwitches, ReadAsTheStartReadsThem) {
         {{"/home", "x12"}, false, false, false, 0, 0, -1, 1, 1},
         {{"/road", "-4"}, false, false, false, 0, -1, -4, 1, 1},
         {{"/MONO", "/home"}, false, false, false, 0, 0, -1, 1, 1},
-        // A number taken by one switch is still compared with the later ones.
-        {{"/seed", "/home", "5"}, false, false, true, 0, 5, -1, 1, 1},
+        // The argument a number switch takes is its number, never a switch:
+        // "5" is then an argument of no switch.
+        {{"/seed", "/home", "5"}, false, false, true, 0, -1, -1, 1, 1},
+        {{"/home", "/seed", "5"}, false, false, false, 0, 0, -1, 1, 1},
+        {{"/seed", "7", "/mono"}, true, false, true, 7, -1, -1, 1, 1},
+        {{"/home", "/mono"}, false, false, false, 0, 0, -1, 1, 1},
+        // A number switch at the end takes nothing.
+        {{"/script", "/roadrest"}, false, true, false, 0, -1, -1, 1, 0},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
@@ -131,7 +137,8 @@ TEST(GameSwitches, ReadAsTheStartReadsThem) {
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         START_OPTIONS o = read_start_switches(static_cast<int>(args.size()), argv.data());
-        std::string name = c.args.empty() ? "(none)" : c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : "");
+        std::string name = c.args.empty() ? "(none)" : "";
+        for (const std::string& a : c.args) name += (name.empty() ? "" : " ") + a;
         EXPECT_EQ(o.mono, c.mono) << name;
         EXPECT_EQ(o.script, c.script) << name;
         EXPECT_EQ(o.seed_given, c.seed_given) << name;
@@ -460,6 +467,40 @@ TEST_F(GameStart, OrderFormShownWholeLineByLine) {
     // A longer line goes on in pieces of 77.
     EXPECT_NE(screens.find("\n" + std::string(77, 'x') + "\n" + std::string(13, 'x') + "\n"), std::string::npos);
     EXPECT_NE(screens.find("Form is in ORDERFRM.TXT"), std::string::npos);
+}
+
+TEST_F(GameStart, OrderFormLinesAroundTheRowWidth) {
+    struct Case {
+        std::size_t length;
+        const char* end;
+        std::vector<std::size_t> rows;
+    };
+    const Case cases[] = {
+        {76, "\n", {76}},          {77, "\n", {77}},          {78, "\n", {77, 1}},
+        {154, "\n", {77, 77}},     {155, "\n", {77, 77, 1}},  {76, "\r\n", {76}},
+        {77, "\r\n", {77}},        {78, "\r\n", {77, 1}},     {154, "\r\n", {77, 77}},
+        {155, "\r\n", {77, 77, 1}},
+    };
+    // Each line of its own letter; all rows fit the page at once.
+    std::string form, rows;
+    char letter = 'a';
+    for (const Case& c : cases) {
+        form += std::string(c.length, letter) + c.end;
+        for (std::size_t n : c.rows) rows += std::string(n, letter) + "\n";
+        ++letter;
+    }
+    Suite suite;
+    suite.watch = true;
+    starttest::write_suite(dir_.path(), suite);
+    write_file(dir_.path() / "orderfrm.txt", form);
+    starttest::ChildRun run = starttest::run_child(dir_.path(), "\r\r\r\r", [this]() -> std::string {
+        install_computer_manager(&manager_);
+        run_start({"/seed", "3"});
+        return "started";
+    });
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    const std::string screens = read_file(dir_.path() / "screen.out");
+    EXPECT_NE(screens.find("\n" + rows), std::string::npos) << screens;
 }
 
 // A scripted die for the one d20 of the welcome.
