@@ -1,6 +1,7 @@
 #include "common/indexfile.h"
 
 #include "common/filebytes.h"
+#include "common/recalloc.h"
 #include "common/window.h"
 
 namespace {
@@ -23,7 +24,8 @@ std::optional<INDEX_READ> read_index(std::span<IDXENTRY> entries, const TEAMPATH
 }  // namespace
 
 IDXENTRY* load_team_index(const LEAGUE& league, const TEAMPATHS& paths) {
-    auto* entries = new IDXENTRY[league.roster_size]();
+    auto* entries = alloc_record_array<IDXENTRY>(RecordAlloc::team_index, league.roster_size,
+                                                 "Failure to allocate index in I8", "Program terminating");
     if (!read_index(std::span(entries, league.roster_size), paths)) show_index_error(paths);
     return entries;
 }

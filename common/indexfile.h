@@ -9,8 +9,9 @@
 
 // A new array of the league's roster size, zero-filled, then filled from
 // the team's index file.  A file that does not open shows "*** Error
-// opening index for team: %s" and leaves every entry empty.  Free the
-// array with free_team_index.
+// opening index for team: %s" and leaves every entry empty.  An array
+// that cannot be allocated ends the program as a record does (recalloc.h).
+// Free the array with free_team_index.
 IDXENTRY* load_team_index(const LEAGUE& league, const TEAMPATHS& paths);
 void free_team_index(IDXENTRY* entries);
 

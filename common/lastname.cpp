@@ -31,6 +31,9 @@ bool is_numeral_suffix(const char* text) {
     return word == "II" || word == "III" || word == "IV";
 }
 
+// A generation mark: II, III, IV, or an abbreviation such as Jr. or Sr.
+bool is_suffix(const char* text) { return is_numeral_suffix(text) || std::strchr(text, '.') != nullptr; }
+
 // Ends the name before the word at `word` and returns the last word of
 // what is left.
 char* last_word_before(char* name, char* word) {
@@ -48,6 +51,9 @@ char* extract_last_name(const PLAYER* player) {
 
     char name[kNameSize] = {};
     std::memcpy(name, player->ptext->name, strnlen(player->ptext->name, kNameChars));
+    // A generation mark after the last blank goes first, whatever the
+    // number of words before it: the rest is the name the rules read.
+    if (char* blank = std::strrchr(name, ' '); blank && is_suffix(blank + 1)) last_word_before(name, blank + 1);
     char* const end = name + std::strlen(name);
 
     char* last = name;

@@ -86,8 +86,10 @@ LEAGUE_READ parse_league_file(std::string_view bytes, LEAGUE& league) {
         store(read.division_names[d], sizeof read.division_names[d], text);
         for (int t = 0; t < read.teams_per_division; ++t) {
             if (!in.read(3, text)) return refused(LeagueRefusal::ends_early);
+            text.resize(std::min(text.find('\0'), text.size()));
             while (!text.empty() && text.back() == ' ') text.pop_back();
-            if (!valid_name(text, NameKind::abbreviation))
+            // An empty abbreviation is a slot without a team.
+            if (!text.empty() && !valid_name(text, NameKind::abbreviation))
                 return refused(LeagueRefusal::bad_abbreviation, 0, text);
             store(read.abbreviations[d][t], sizeof read.abbreviations[d][t], text);
         }
@@ -140,7 +142,7 @@ std::string format_league_file(const LEAGUE& league, bool crlf) {
         out += name.substr(0, lf == std::string_view::npos ? 8 : lf + 1);
         for (int t = 0; t < teams; ++t) {
             std::string abbr(league.abbreviations[d][t], strnlen(league.abbreviations[d][t], 3));
-            abbr.resize(3, ' ');
+            abbr.resize(3, abbr.empty() ? '\0' : ' ');
             out += abbr;
         }
     }

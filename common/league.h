@@ -79,8 +79,9 @@ extern const char* const league_file_error;  // "**** E1 Error opening league in
 // name lines are read to their line feed, a carriage return before it
 // dropped, and their first 8 and 30 characters kept; then the four count
 // bytes; then per division its 8-byte name field (cut after a line feed)
-// and per team its 3-byte abbreviation (trailing blanks cleared).  A
-// refused file leaves the league unchanged.
+// and per team its 3-byte abbreviation (cut at a zero, trailing blanks
+// cleared; an empty one is a slot without a team).  A refused file leaves
+// the league unchanged.
 LEAGUE_READ parse_league_file(std::string_view bytes, LEAGUE& league);
 
 // The line under the error message: the file and the cause.
@@ -88,7 +89,7 @@ std::string league_refusal_line(std::string_view file, const LEAGUE_READ& read);
 
 // The file's bytes for the league: the name lines ended by CR LF (crlf) or
 // LF, the counts, then each division's name field as held and its teams'
-// abbreviations padded with blanks to 3.
+// abbreviations padded with blanks to 3 (an empty slot as three zeros).
 std::string format_league_file(const LEAGUE& league, bool crlf);
 
 // The league name from a name the league picker returned: cut at its

@@ -25,8 +25,12 @@ char* pick_file(std::string_view directory, std::string_view pattern);
 // The grid of the league's abbreviations with the highlight first on
 // (division, team), both 0-based (a cell outside the grid starts on the
 // first); ends only with Enter and returns the chosen abbreviation (a new
-// 4-byte text).  A league without divisions or
-// teams (or with more than the record holds) returns "" at once.
+// 4-byte text).  Slots without a team (an empty abbreviation) show blank
+// and the highlight passes them: it starts on the first team of the column
+// or of the league, and Left/Right go to the team on the same row or the
+// nearest one, above first.  A league without divisions or teams (or with
+// more than the record holds, or without one abbreviation) returns "" at
+// once.
 char* pick_team_at(const LEAGUE& league, int division, int team);
 char* pick_team(const LEAGUE& league);
 

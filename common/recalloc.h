@@ -26,6 +26,7 @@ enum class RecordAlloc {
     status,
     decision,
     errinfo,
+    team_index,
 };
 
 // Tests make an allocation fail: the hook returns true to fail it.  Without

@@ -30,6 +30,9 @@ void decode_idx_entry(std::span<const std::uint8_t, IDX_RECORD_SIZE> record, IDX
             break;
         }
     }
+    // A name padded with a single blank loses it too.
+    for (std::size_t n = strnlen(entry.name, IDX_NAME_SIZE); n > 0 && entry.name[n - 1] == ' '; --n)
+        entry.name[n - 1] = '\0';
     entry.kind = record[kind_offset];
     entry.id = get_i32(record.data() + id_offset);
     const std::uint8_t* day = record.data() + day_offset;

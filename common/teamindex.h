@@ -42,7 +42,8 @@ std::string entry_name(const IDXENTRY& entry);
 
 // Fills the entry from one 30-byte record, keeping its `player`.  The name
 // is cut at its first double blank: its bytes from there to the end are
-// zero.
+// zero; blanks left at its end become zeros as well.  Written back, the
+// entry carries those zeros.
 void decode_idx_entry(std::span<const std::uint8_t, IDX_RECORD_SIZE> record, IDXENTRY& entry);
 
 // The 30-byte record of the entry, its name bytes as held.

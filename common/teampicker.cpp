@@ -29,6 +29,30 @@ void draw_abbreviation(const LEAGUE& league, int division, int team, bool high) 
 // The neighbour of `at` among `count` places, wrapping at both ends.
 int step(int at, int count, int by) { return (at + by + count) % count; }
 
+// An empty abbreviation is a slot without a team: the highlight passes it.
+bool holds_team(const LEAGUE& league, int division, int team) {
+    return league.abbreviations[division][team][0] != '\0';
+}
+
+// The next slot of the column from `team` in the direction `by` (wrapping)
+// that holds a team; `team` itself when no other does.
+int next_team(const LEAGUE& league, int division, int team, int by) {
+    const int teams = league.teams_per_division;
+    for (int t = step(team, teams, by), n = 1; n < teams; t = step(t, teams, by), ++n)
+        if (holds_team(league, division, t)) return t;
+    return team;
+}
+
+// The slot of the column nearest `team` that holds a team, the ones above
+// it first; -1 for a column without teams.
+int nearest_team(const LEAGUE& league, int division, int team) {
+    for (int t = team; t >= 0; --t)
+        if (holds_team(league, division, t)) return t;
+    for (int t = team + 1; t < league.teams_per_division; ++t)
+        if (holds_team(league, division, t)) return t;
+    return -1;
+}
+
 }  // namespace
 
 char* pick_team_at(const LEAGUE& league, int division, int team) {
@@ -38,6 +62,11 @@ char* pick_team_at(const LEAGUE& league, int division, int team) {
         return new_text("", kAbbreviationText);
     int d = division >= 0 && division < divisions ? division : 0;
     int t = team >= 0 && team < teams ? team : 0;
+    if (!holds_team(league, d, t)) {
+        t = nearest_team(league, d, 0);
+        for (int i = 0; t < 0 && i < divisions; ++i) t = nearest_team(league, d = i, 0);
+        if (t < 0) return new_text("", kAbbreviationText);  // not one team
+    }
 
     const int width = kColumnWidth * divisions + 2;
     WINDOW* window = open_window((80 - width) / 2, 5, width, teams + 3, 1);
@@ -52,12 +81,20 @@ char* pick_team_at(const LEAGUE& league, int division, int team) {
         draw_abbreviation(league, d, t, false);
         if (k == KEY_ENTER) break;
         switch (k) {
-            case KEY_UP: t = step(t, teams, -1); break;
-            case KEY_DOWN: t = step(t, teams, 1); break;
-            case KEY_PGUP: t = 0; break;
-            case KEY_PGDN: t = teams - 1; break;
-            case KEY_LEFT: d = step(d, divisions, -1); break;
-            case KEY_RIGHT: d = step(d, divisions, 1); break;
+            case KEY_UP: t = next_team(league, d, t, -1); break;
+            case KEY_DOWN: t = next_team(league, d, t, 1); break;
+            case KEY_PGUP: t = nearest_team(league, d, 0); break;
+            case KEY_PGDN: t = nearest_team(league, d, teams - 1); break;
+            case KEY_LEFT:
+            case KEY_RIGHT: {
+                // The neighbouring division that holds a team, near the same row.
+                const int by = k == KEY_LEFT ? -1 : 1;
+                int to = step(d, divisions, by);
+                while (nearest_team(league, to, t) < 0) to = step(to, divisions, by);
+                t = nearest_team(league, to, t);
+                d = to;
+                break;
+            }
             default: break;  // F10 and Esc too: the grid ends only with Enter
         }
     }

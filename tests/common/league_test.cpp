@@ -79,6 +79,35 @@ TEST(LeagueFile, DivisionNameKeepsItsLineEnd) {
     EXPECT_EQ(format_league_file(lg, false), bytes);
 }
 
+// Each abbreviation field: 3 bytes up to a zero, trailing blanks cleared;
+// an empty one is a slot without a team.  Only a name that fails the check
+// refuses the file.
+TEST(LeagueFile, AbbreviationFields) {
+    struct Case {
+        std::string field;
+        std::string stored;
+        LeagueRefusal refusal;
+    } cases[] = {
+        {"NY ", "NY", LeagueRefusal::none},
+        {"NY\0"s, "NY", LeagueRefusal::none},
+        {"N\0\0"s, "N", LeagueRefusal::none},
+        {"N \0"s, "N", LeagueRefusal::none},
+        {"   ", "", LeagueRefusal::none},
+        {"\0\0\0"s, "", LeagueRefusal::none},
+        {"N?Y", "", LeagueRefusal::bad_abbreviation},
+        {" NY", "", LeagueRefusal::bad_abbreviation},
+    };
+    for (const Case& c : cases) {
+        LEAGUE lg;
+        const std::string bytes = "S\nL\n" + "\x01\x02\x19\x19"s + "East    " + c.field + "BOS";
+        const LEAGUE_READ r = parse_league_file(bytes, lg);
+        EXPECT_EQ(r.refusal, c.refusal) << c.field;
+        if (c.refusal != LeagueRefusal::none) continue;
+        EXPECT_EQ(std::string(lg.abbreviations[0][0]), c.stored) << c.field;
+        EXPECT_STREQ(lg.abbreviations[0][1], "BOS") << c.field;
+    }
+}
+
 TEST(LeagueFile, RefusalsLeaveLeagueUnchanged) {
     const std::string good = league_bytes("SAMPLE\r\nSample\r\n");
     struct Case {
@@ -102,8 +131,6 @@ TEST(LeagueFile, RefusalsLeaveLeagueUnchanged) {
          "roster size 41"},
         {"short name with a path", league_bytes("..\\X\nL\n"), LeagueRefusal::bad_short_name, "\"..\\X\""},
         {"empty short name", league_bytes("\r\nL\n"), LeagueRefusal::bad_short_name, "short name \"\""},
-        {"blank abbreviation", "S\nL\n" + "\x01\x01\x19\x19"s + "East    " + "   ",
-         LeagueRefusal::bad_abbreviation, "abbreviation \"\""},
         {"abbreviation with a dot", "S\nL\n" + "\x01\x01\x19\x19"s + "East    " + "B.S",
          LeagueRefusal::bad_abbreviation, "abbreviation \"B.S\""},
         {"abbreviation cut by a line end", "S\nL\n" + "\x01\x01\x19\x19"s + "East    " + "B\nS",
@@ -134,11 +161,12 @@ TEST(LeagueFile, WriterRoundTrip) {
         lg.active_roster_size = 9;
         std::strcpy(lg.division_names[0], "Eastern");
         std::memcpy(lg.division_names[1], "Westside", 8);
-        const char* abbr[2][3] = {{"BOS", "NY", "T"}, {"SEA", "OAK", "LA"}};
+        const char* abbr[2][3] = {{"BOS", "NY", "T"}, {"SEA", "OAK", ""}};  // one slot without a team
         for (int d = 0; d < 2; ++d)
             for (int t = 0; t < 3; ++t) std::strcpy(lg.abbreviations[d][t], abbr[d][t]);
         const std::string text = format_league_file(lg, crlf);
         EXPECT_EQ(text.substr(0, crlf ? 10 : 9), crlf ? "EIGHTCHR\r\n" : "EIGHTCHR\n");
+        EXPECT_EQ(text.substr(text.size() - 6), "OAK\0\0\0"s);
         LEAGUE back;
         ASSERT_EQ(parse_league_file(text, back).refusal, LeagueRefusal::none);
         EXPECT_EQ(std::memcmp(&back, &lg, sizeof lg), 0);

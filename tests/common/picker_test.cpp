@@ -370,6 +370,54 @@ TEST(TeamPicker, Navigation) {
     }
 }
 
+// Slots without a team: WEST holds two teams, its last slot is empty.
+LEAGUE short_west() {
+    LEAGUE league = two_divisions();
+    league.abbreviations[1][2][0] = '\0';
+    return league;
+}
+
+TEST(TeamPicker, PassesEmptySlots) {
+    auto grid = run_team(short_west(), 0, 0, kEnter);
+    ASSERT_EQ(grid.screens.size(), 1u);
+    EXPECT_EQ(grid.screens[0].row(9), frame_inside(30, 20, " TO")) << "an empty slot shows blank";
+
+    LEAGUE no_west = short_west();
+    for (int t = 0; t < 3; ++t) no_west.abbreviations[1][t][0] = '\0';
+    struct Case {
+        const char* name;
+        const LEAGUE& league;
+        int division;
+        int team;
+        std::string keys;
+        std::string result;
+    };
+    const LEAGUE west = short_west();
+    const Case cases[] = {
+        {"start on an empty slot", west, 1, 2, kEnter, "[OAK]"},
+        {"down past it", west, 1, 1, kDown + kEnter, "[OAK]"},
+        {"up past it", west, 1, 0, kUp + kEnter, "[SEA]"},
+        {"last of the column", west, 1, 0, kPgDn + kEnter, "[SEA]"},
+        {"right onto it: the team above", west, 0, 2, kRight + kEnter, "[SEA]"},
+        {"left onto it, wrapping", west, 0, 2, kLeft + kEnter, "[SEA]"},
+        {"same row when it holds a team", west, 0, 1, kRight + kEnter, "[SEA]"},
+        {"a division without teams is passed", no_west, 0, 1, kRight + kEnter, "[NYY]"},
+        {"start in a division without teams", no_west, 1, 1, kEnter, "[BOS]"},
+    };
+    for (const Case& c : cases) {
+        auto run = run_team(c.league, c.division, c.team, c.keys);
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(run.result, c.result) << c.name;
+    }
+
+    LEAGUE none = no_west;
+    for (int t = 0; t < 3; ++t) none.abbreviations[0][t][0] = '\0';
+    auto run = run_team(none, 0, 0, "");
+    EXPECT_EQ(run.exit_code, 0) << "no key read " << run.err;
+    EXPECT_EQ(run.result, "[]");
+    EXPECT_TRUE(run.screens.empty());
+}
+
 TEST(TeamPicker, NoTeamsReturnsAtOnce) {
     struct Case {
         int divisions;

@@ -14,6 +14,7 @@
 
 #include "common/gamestate.h"
 #include "common/help.h"
+#include "common/indexfile.h"
 #include "common/player.h"
 #include "common/recalloc.h"
 #include "common/window.h"
@@ -84,6 +85,12 @@ struct Row {
 
 void with_player_stats() { alloc_player_stats(alloc_player()); }
 
+void load_roster_index() {
+    LEAGUE league;
+    league.roster_size = 25;
+    load_team_index(league, TEAMPATHS{});
+}
+
 const Row kRows[] = {
     {"player record", RecordAlloc::player, 1, [] { alloc_player(); }, "Error allocating player structure",
      "Program failure"},
@@ -122,6 +129,8 @@ const Row kRows[] = {
      "Program failure in I7"},
     {"error info", RecordAlloc::errinfo, 1, [] { alloc_errinfo(); }, "Error allocating error info structure",
      "Program failure in I10"},
+    {"team index", RecordAlloc::team_index, 1, load_roster_index, "Failure to allocate index in I8",
+     "Program terminating"},
 };
 
 std::string log_of(const Row& row) { return std::string("LOG:\n") + row.message + "\n" + row.site + "\n"; }

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/keys.h"
 #include "common/league.h"
+#include "common/player.h"
 #include "keys_script.h"
 
 namespace {
@@ -47,19 +49,31 @@ TEST(IndexEntry, RoundTrips) {
         const char* file_name;    // 20 bytes as in the file
         const char* memory_name;  // 20 bytes as held after reading
         std::string text;
+        std::string last_name;  // as the narration names the player
         std::uint8_t status;
     } cases[] = {
-        {"padded", "Hal Brenner         ", "Hal Brenner\0\0\0\0\0\0\0\0\0", "Hal Brenner", 0x01},
-        {"20 characters", "Abelard Quintavalles", "Abelard Quintavalles", "Abelard Quintavalles", 0x03},
-        {"inner double blank", "Jo  Smith Junior    ", "Jo\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", "Jo", 0x00},
-        {"disabled list", "Ned Okafor Ray      ", "Ned Okafor Ray\0\0\0\0\0\0", "Ned Okafor Ray", 0x05},
-        {"single trailing blank", "Nineteen Characters ", "Nineteen Characters ", "Nineteen Characters ", 0xF9},
+        {"padded", "Hal Brenner         ", "Hal Brenner\0\0\0\0\0\0\0\0\0", "Hal Brenner", "Brenner", 0x01},
+        {"20 characters", "Abelard Quintavalles", "Abelard Quintavalles", "Abelard Quintavalles", "Quintavalles",
+         0x03},
+        {"inner double blank", "Jo  Smith Junior    ", "Jo\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", "Jo", "Jo",
+         0x00},
+        {"disabled list", "Ned Okafor Ray      ", "Ned Okafor Ray\0\0\0\0\0\0", "Ned Okafor Ray", "Ray", 0x05},
+        {"single trailing blank", "Nineteen Characters ", "Nineteen Characters\0", "Nineteen Characters",
+         "Characters", 0xF9},
+        {"three words, single trailing blank", "Ab Cdefghijk Lmnopq ", "Ab Cdefghijk Lmnopq\0",
+         "Ab Cdefghijk Lmnopq", "Lmnopq", 0x01},
     };
     for (const Case& c : cases) {
         const Bytes file = record(c.file_name, 0x4C, 459 * 37, c.status);
-        const IDXENTRY e = decoded(file);
+        IDXENTRY e = decoded(file);
         EXPECT_EQ(std::memcmp(e.name, c.memory_name, IDX_NAME_SIZE), 0) << c.name;
         EXPECT_EQ(entry_name(e), c.text) << c.name;
+        PTEXT text{e.name, nullptr, nullptr};
+        PLAYER player{};
+        player.ptext = &text;
+        std::unique_ptr<char[]> last(extract_last_name(&player));
+        ASSERT_NE(last, nullptr) << c.name;
+        EXPECT_EQ(std::string(last.get()), c.last_name) << c.name;
         EXPECT_EQ(e.kind, 0x4C);
         EXPECT_EQ(e.id, 459 * 37);
         EXPECT_EQ(e.status, c.status);
