@@ -3,6 +3,7 @@
 #include "game/control/endgame.h"
 
 #include <cerrno>
+#include <iterator>
 #include <string>
 
 #include "common/envflags.h"
@@ -187,7 +188,10 @@ std::int16_t decide_winner() {
 
 void show_rights_notice() {
     WINDOW* w = open_window(20, 10, 41, 8, 1);
-    for (const char* line : kRightsLines) print_window(1, "%s", line);
+    // The last line ends without a line feed: one would scroll the first
+    // line out of the eight rows.
+    const std::size_t count = std::size(kRightsLines);
+    for (std::size_t i = 0; i < count; ++i) print_window(i + 1 < count ? 1 : 0, "%s", kRightsLines[i]);
     wait_for_enter();
     close_window(w);
 }

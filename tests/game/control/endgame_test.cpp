@@ -38,6 +38,7 @@
 #include "play_game.h"
 #include "start_support.h"
 #include "common/roster.h"
+#include "common/screen_helpers.h"
 
 namespace {
 
@@ -260,6 +261,28 @@ TEST_F(EndGame, LineScoreRecord) {
         EXPECT_EQ(home_id, starttest::player_id(true, 0));
         EXPECT_EQ(winner, starttest::player_id(true, 0));
     }
+}
+
+TEST_F(EndGame, RightsNoticeShowsAllEightLinesAtTheKeyRead) {
+    starttest::ChildRun run = starttest::run_child(dir_.path(), "\r", [&]() -> std::string {
+        std::string inside;
+        keyed::observe_keys([&] {
+            if (!inside.empty()) return;
+            for (int row = 10; row <= 17; ++row) inside += keyed::row_bytes(row, 20, 60) + "|";
+        });
+        show_rights_notice();
+        return inside;
+    });
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    const char* const lines[] = {
+        "The accounts and descriptions of this", "game are the property of Korvanel",
+        "Games.  They are meant for the",        "enjoyment of the players and may not",
+        "be reproduced, broadcast or otherwise", "used without the express written",
+        "consent of Korvanel Games.",            "",
+    };
+    std::string want;
+    for (const char* line : lines) want += std::string(line) + std::string(41 - std::strlen(line), ' ') + "|";
+    EXPECT_EQ(run.result, want);
 }
 
 // Sets the counter of a cause on one batter of a team: the pitchers keep 0.
