@@ -640,6 +640,37 @@ TEST_F(EndGame, ReliefDecisionsAndTheSaverInTheLineScore) {
     }
 }
 
+TEST_F(EndGame, PitcherTwiceInTheChainCountsAndIsWrittenOnce) {
+    start();
+    // The starter moves to the field for a reliever and comes back to the
+    // mound: his PITCHER stands twice in the list of pitchers used.
+    const std::vector<PITCHER*> home = add_relievers(true, {false});
+    PITCHER* again = alloc_pitcher();
+    again->player = home_starter->player;
+    home.back()->next = again;
+    home_current_pitcher = again;
+    // One hit off him.
+    road_batting_ring->next->player->stats_vs_right->h() = 1;
+    home_starter->player->pstats_vs_right->h() = 1;
+    ASSERT_EQ(balance_cause(), 0);
+    write_game_stat_file();
+    const std::int32_t him = home_starter->player->id;
+    std::string his_records;
+    std::string home_pitching_kinds;  // after the home batting order, up to the road team's
+    int count = 0;
+    each_record(stg(), [&](const ReadRecord& r) {
+        ++count;
+        const std::uint8_t* head = r.kind == kStatNote       ? r.note.bytes
+                                   : r.kind == kStatPitching ? r.pitching.bytes
+                                                             : nullptr;
+        if (head && int32_at(std::string(reinterpret_cast<const char*>(head), 6), 2) == him)
+            his_records += "?LBPFG"[r.kind];
+        if (count > 1 + 9 * 4 && count <= 1 + 9 * 4 + 7) home_pitching_kinds += "?LBPFG"[r.kind];
+    });
+    EXPECT_EQ(his_records, "GGPP");  // his batting slot's note, then his pitching note and records
+    EXPECT_EQ(home_pitching_kinds, "GPPGPPF");  // he, then the reliever
+}
+
 void put32(std::string& bytes, std::size_t at, std::int32_t value) {
     for (std::size_t i = 0; i < 4; ++i)
         bytes[at + i] = static_cast<char>((static_cast<std::uint32_t>(value) >> (8 * i)) & 0xFF);
