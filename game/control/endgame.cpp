@@ -3,6 +3,7 @@
 #include "game/control/endgame.h"
 
 #include <cerrno>
+#include <iterator>
 #include <string>
 
 #include "common/envflags.h"
@@ -72,6 +73,15 @@ void book_finish(PITCHER* current, PITCHER* starter, PLAYER* of_record, int oppo
     }
 }
 
+// Whether `pitcher`'s player stands in an earlier entry of the list of
+// pitchers from `starter` (a player already in the game who went back to
+// the mound): his statistics belong to that first entry.
+bool pitched_earlier(const PITCHER* starter, const PITCHER* pitcher) {
+    for (const PITCHER* earlier = starter; earlier && earlier != pitcher; earlier = earlier->next)
+        if (earlier->player == pitcher->player) return true;
+    return false;
+}
+
 // Both teams' batting and pitching totals, each counter at its own width.
 struct TeamTotals {
     STATS batting{};
@@ -97,7 +107,7 @@ TeamTotals team_totals(LINEUP* ring, PITCHER* starter) {
     }
     for (PITCHER* pitcher = starter; pitcher; pitcher = pitcher->next) {
         const PLAYER* p = pitcher->player;
-        if (!p) continue;
+        if (!p || pitched_earlier(starter, pitcher)) continue;
         for (const PSTATS* split : {p->pstats_vs_right, p->pstats_vs_left}) {
             if (!split) continue;
             t.pitching.r() += split->r();
@@ -187,7 +197,10 @@ std::int16_t decide_winner() {
 
 void show_rights_notice() {
     WINDOW* w = open_window(20, 10, 41, 8, 1);
-    for (const char* line : kRightsLines) print_window(1, "%s", line);
+    // The last line ends without a line feed: one would scroll the first
+    // line out of the eight rows.
+    const std::size_t count = std::size(kRightsLines);
+    for (std::size_t i = 0; i < count; ++i) print_window(i + 1 < count ? 1 : 0, "%s", kRightsLines[i]);
     wait_for_enter();
     close_window(w);
 }
@@ -266,6 +279,7 @@ bool write_team_records(int home, LINEUP* order, PITCHER* starter, const TEAMPAT
     }
     for (PITCHER* pitcher = starter; pitcher; pitcher = pitcher->next) {
         PLAYER* player = pitcher->player;
+        if (player && pitched_earlier(starter, pitcher)) continue;
         const STATHEAD head = make_stat_head(home, player ? player->id : 0, paths, opponent);
         if (!write_gamenote(nullptr, pitcher, head) || !write_pitching_stats(head, pitcher)) return false;
         if (player && !player->slot && !write_fielding_stats(head, player)) return false;

@@ -38,6 +38,7 @@
 #include "play_game.h"
 #include "start_support.h"
 #include "common/roster.h"
+#include "common/screen_helpers.h"
 
 namespace {
 
@@ -260,6 +261,28 @@ TEST_F(EndGame, LineScoreRecord) {
         EXPECT_EQ(home_id, starttest::player_id(true, 0));
         EXPECT_EQ(winner, starttest::player_id(true, 0));
     }
+}
+
+TEST_F(EndGame, RightsNoticeShowsAllEightLinesAtTheKeyRead) {
+    starttest::ChildRun run = starttest::run_child(dir_.path(), "\r", [&]() -> std::string {
+        std::string inside;
+        keyed::observe_keys([&] {
+            if (!inside.empty()) return;
+            for (int row = 10; row <= 17; ++row) inside += keyed::row_bytes(row, 20, 60) + "|";
+        });
+        show_rights_notice();
+        return inside;
+    });
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    const char* const lines[] = {
+        "The accounts and descriptions of this", "game are the property of Korvanel",
+        "Games.  They are meant for the",        "enjoyment of the players and may not",
+        "be reproduced, broadcast or otherwise", "used without the express written",
+        "consent of Korvanel Games.",            "",
+    };
+    std::string want;
+    for (const char* line : lines) want += std::string(line) + std::string(41 - std::strlen(line), ' ') + "|";
+    EXPECT_EQ(run.result, want);
 }
 
 // Sets the counter of a cause on one batter of a team: the pitchers keep 0.
@@ -615,6 +638,37 @@ TEST_F(EndGame, ReliefDecisionsAndTheSaverInTheLineScore) {
         const std::vector<PITCHER*>& savers = c.saver_home ? home : road;
         EXPECT_EQ(int32_at(bytes, 139), c.saver ? savers[static_cast<std::size_t>(c.saver)]->player->id : 0);
     }
+}
+
+TEST_F(EndGame, PitcherTwiceInTheChainCountsAndIsWrittenOnce) {
+    start();
+    // The starter moves to the field for a reliever and comes back to the
+    // mound: his PITCHER stands twice in the list of pitchers used.
+    const std::vector<PITCHER*> home = add_relievers(true, {false});
+    PITCHER* again = alloc_pitcher();
+    again->player = home_starter->player;
+    home.back()->next = again;
+    home_current_pitcher = again;
+    // One hit off him.
+    road_batting_ring->next->player->stats_vs_right->h() = 1;
+    home_starter->player->pstats_vs_right->h() = 1;
+    ASSERT_EQ(balance_cause(), 0);
+    write_game_stat_file();
+    const std::int32_t him = home_starter->player->id;
+    std::string his_records;
+    std::string home_pitching_kinds;  // after the home batting order, up to the road team's
+    int count = 0;
+    each_record(stg(), [&](const ReadRecord& r) {
+        ++count;
+        const std::uint8_t* head = r.kind == kStatNote       ? r.note.bytes
+                                   : r.kind == kStatPitching ? r.pitching.bytes
+                                                             : nullptr;
+        if (head && int32_at(std::string(reinterpret_cast<const char*>(head), 6), 2) == him)
+            his_records += "?LBPFG"[r.kind];
+        if (count > 1 + 9 * 4 && count <= 1 + 9 * 4 + 7) home_pitching_kinds += "?LBPFG"[r.kind];
+    });
+    EXPECT_EQ(his_records, "GGPP");  // his batting slot's note, then his pitching note and records
+    EXPECT_EQ(home_pitching_kinds, "GPPGPPF");  // he, then the reliever
 }
 
 void put32(std::string& bytes, std::size_t at, std::int32_t value) {
