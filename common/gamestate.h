@@ -26,6 +26,8 @@ struct PITCHER {
     PITCHER* next;  // the pitcher who relieved him
 };
 
+// Signalled from the bullpen: he must be replaced at the next step.
+inline constexpr std::int8_t kConditionRemoved = 99;
 // Pitching without rest: 136 held in the signed condition byte.
 inline constexpr std::int8_t kConditionNoRest = static_cast<std::int8_t>(136);
 

@@ -151,7 +151,9 @@ std::int16_t show_pitcher_status(int show_only) {
     if (!show_only) {
         LINEUP* slot = p->player->slot;
         char line[64];
-        if (slot && (slot->state == 1 || slot->state == 2)) {
+        // Signalled from the bullpen (condition 99), or his slot is out of
+        // the game: the change is forced.
+        if (p->condition == kConditionRemoved || (slot && (slot->state == 1 || slot->state == 2))) {
             std::snprintf(line, sizeof line, "%.20s has been removed from the game", last_name(p));
             show_alert(15, 7, 50, 3, "You must replace your pitcher", line);
             return 1;

@@ -23,7 +23,8 @@ void check_pitcher_fatigue();
 void show_fatigue_notice(int kind);
 // 1 when the pitcher now pitching must leave the game.
 std::int16_t must_remove_pitcher();
-// 1 when the pitcher now pitching must be replaced (his slot left the
-// game, he is ejected or injured); unless `show_only`.  Otherwise 0, after
-// the pitcher panel and the critical-situation notice.
+// 1 when the pitcher now pitching must be replaced (signalled from the
+// bullpen, his slot left the game, he is ejected or injured); unless
+// `show_only`.  Otherwise 0, after the pitcher panel and the
+// critical-situation notice.
 std::int16_t show_pitcher_status(int show_only);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/envflags.h"
 #include "common/gamestate.h"
 #include "common/help.h"
 #include "common/optionload.h"
@@ -16,6 +17,7 @@
 #include "game/control/runner_instruction.h"
 #include "game/engine/die.h"
 #include "game/engine/scoresheet.h"
+#include "platform/console.h"
 
 WINDOW* runner_panels[4] = {};
 
@@ -36,6 +38,22 @@ void set_positioning(int position, int value) {
 bool occupied(int base) { return Base[base] && Base[base]->player; }
 
 std::uint8_t batting_mode() { return decision ? decision->batting_mode : 0; }
+
+constexpr int kHomeRunnerColor = 11;
+constexpr int kRoadRunnerColor = 10;
+constexpr int kRunnerFiguresColor = 7;
+
+// An emptied base must not keep its old runner's lines.
+void clear_runner_panels() {
+    if (!screen_output) return;
+    WINDOW* before = current_window;
+    for (int base = 1; base <= 3; ++base) {
+        if (!runner_panels[base]) continue;
+        select_window(runner_panels[base]);
+        clear_window();
+    }
+    select_window(before);
+}
 
 constexpr const char* kBaseNames[4] = {"the cutoff man", "first base", "second base", "third base"};
 
@@ -182,6 +200,8 @@ void replace_disabled_runners() {
 
 void show_runner_panels() {
     if (!screen_output || status->outs > 2) return;
+    const bool colour = color_on();
+    const std::uint8_t saved_attr = platform::con_attribute();
     for (int base = 3; base >= 1; --base) {
         WINDOW* panel = runner_panels[base];
         if (!panel || !occupied(base)) continue;
@@ -189,13 +209,16 @@ void show_runner_panels() {
         select_window(panel);
         clear_window();
         const PLAYER* runner = Base[base]->player;
+        if (colour) platform::con_text_color(status->half == kHalfBottom ? kHomeRunnerColor : kRoadRunnerColor);
         print_window(1, " %s", last_name(runner));
         move_cursor(1, 2);
+        if (colour) platform::con_text_color(kRunnerFiguresColor);
         const FACTS* f = runner->facts;
         print_window(0, "%d(%c):%d/%d", f ? f->speed() : 0, Base[base]->instruction ? Base[base]->instruction : ' ',
                      f ? f->goes() : 0, f ? f->steals() : 0);
         select_window(before);
     }
+    platform::con_set_attribute(saved_attr);
 }
 
 char* play_notation(std::int16_t code, std::int16_t fielder) {
@@ -255,6 +278,7 @@ std::int16_t fielding_slot_without_position() {
 }
 
 std::int16_t after_play() {
+    clear_runner_panels();
     PLAYER* batter = current_batter->player;
     if (batter->stats) batter->stats->rbi() = static_cast<std::uint8_t>(batter->stats->rbi() + status->play_rbi);
     if (status->play_outs > 1) {

@@ -134,14 +134,18 @@ void adjust_chart_result(BASE* batter, int column, PITCHER* pitcher) {
     case 95:
         if (known) call_routine(Routine::check_fielder_range);
         break;
-    case 96:
+    case 96: {
         if (!known) break;
+        // The range check moves a ball down the line to the outfielder;
+        // the corner man of the card still decides the single.
+        const std::int16_t charted = status->play_fielder;
         call_routine(Routine::check_fielder_range);
         if (status->play_code == 115 || status->play_code == 118) {
-            if (status->play_fielder == 3 || status->play_fielder == 5) status->play_code = 105;
+            if (charted == 3 || charted == 5) status->play_code = 105;
             else status->play_code = status->outs == 2 ? 108 : 109;
         }
         break;
+    }
     case 98:
     case 105:
         if (known && playing_in()) call_routine(Routine::check_fielder_range);

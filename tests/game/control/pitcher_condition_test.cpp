@@ -253,6 +253,12 @@ TEST(PitcherStatus, RemovedOrInjuredPitcherMustBeReplaced) {
     now()->player->slot->state = 0;
     now()->injured = 1;
     EXPECT_EQ(show_pitcher_status(0), 1);
+    now()->injured = 0;
+    now()->condition = 98;
+    EXPECT_EQ(show_pitcher_status(0), 0);
+    now()->condition = 99;  // the bullpen signal
+    EXPECT_EQ(show_pitcher_status(0), 1);
+    EXPECT_EQ(show_pitcher_status(1), 0);
 }
 
 // The save situation is refreshed only on a watched screen.

@@ -144,6 +144,40 @@ TEST(PlayLoopGame, WatchedComputerGameNeedsNoInput) {
     EXPECT_EQ(run.result, "1 10");
 }
 
+// A pitcher signalled from the bullpen (condition 99) is replaced at the
+// next step, before any key or decision, whoever fields; one who is only
+// tired (98) pitches on: the human side is asked for its key ("Q" here,
+// which goes on to the quit question) and the computer side pitches.
+TEST(PlayLoopGame, SignalledPitcherIsReplacedAtTheNextStep) {
+    struct Row {
+        std::uint8_t home_manager;  // the home team fields the top of the first
+        std::int8_t condition;
+        const char* reached;
+    };
+    const Row rows[] = {
+        {0, 99, "force_pitcher_replacement != NULL"},
+        {2, 99, "force_pitcher_replacement != NULL"},
+        {0, 98, "confirm_quit != NULL"},
+        {2, 98, "step 0"},
+    };
+    for (const Row& row : rows) {
+        gxtest::TempDir dir;
+        starttest::ChildRun run = starttest::run_child(dir.path(), "Q", [&row]() -> std::string {
+            PlayGame game;
+            game.seed(1);
+            game.env.bytes[8] = row.home_manager;
+            home_current_pitcher->condition = row.condition;
+            try {
+                return "step " + std::to_string(run_play_step());
+            } catch (const enginetest::FatalStop& stop) {
+                return stop.condition;
+            }
+        });
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(run.result, row.reached) << int(row.home_manager) << " " << int(row.condition);
+    }
+}
+
 }  // namespace
 
 namespace {

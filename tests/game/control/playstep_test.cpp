@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/envflags.h"
 #include "common/gamestate.h"
 #include "common/optionload.h"
 #include "common/options.h"
@@ -15,6 +16,7 @@
 #include "game/control/playstep.h"
 #include "game/control/runner_instruction.h"
 #include "game/engine/harness.h"
+#include "platform/console.h"
 
 namespace {
 
@@ -453,6 +455,50 @@ TEST(FieldingSlotWithoutPosition, PinchPlayersAndEmptyPositions) {
         f.home.slot(6)->position = static_cast<std::uint8_t>(row.position);
         f.home.slot(6)->state = static_cast<std::uint8_t>(row.state);
         EXPECT_EQ(fielding_slot_without_position(), row.found) << row.position << "/" << row.state;
+    }
+}
+
+// The runner panels on a watched colour screen (panels the test opens
+// where the game screen has them): the name in the batting side's colour,
+// the figures in 7, and a base emptied by the play is blank afterwards.
+TEST(RunnerPanels, ColoursAndAnEmptiedBase) {
+    struct Row {
+        int half;
+        int name_colour;
+    };
+    for (const Row row : {Row{kHalfBottom, 11}, Row{kHalfTop, 10}}) {
+        Fixture f;
+        f.set_half(row.half);
+        ENVFLAGS env{};
+        env.bytes[0] = 1;  // colour
+        envflags = &env;
+        platform::con_reset();
+        screen_output = 1;
+        current_window = nullptr;
+        runner_panels[3] = open_window(22, 20, 12, 2, 0);
+        runner_panels[2] = open_window(35, 17, 12, 2, 0);
+        runner_panels[1] = open_window(48, 20, 12, 2, 0);
+        f.put_runner(1, 4, 'N');
+        f.put_runner(2, 5, 'N');
+        show_runner_panels();
+        const std::string name = f.batting().player(5)->ptext->last_name;
+        EXPECT_EQ(platform::con_row_text(17).substr(34, 1 + name.size()), " " + name) << row.half;
+        EXPECT_EQ(platform::con_cell(36, 17).attr & 0x0F, row.name_colour) << row.half;
+        EXPECT_NE(platform::con_cell(35, 18).ch, ' ') << row.half;
+        EXPECT_EQ(platform::con_cell(35, 18).attr & 0x0F, 7) << row.half;
+
+        Base[2]->player = nullptr;  // the runner on second scored
+        EXPECT_EQ(after_play(), 0);
+        for (int x = 35; x < 47; ++x) EXPECT_EQ(platform::con_cell(x, 17).ch, ' ') << row.half << " column " << x;
+        EXPECT_EQ(platform::con_cell(48 + 1, 20).ch, static_cast<unsigned char>(f.batting().player(4)->ptext->last_name[0]))
+            << row.half;
+
+        for (int base = 1; base <= 3; ++base) {
+            close_window(runner_panels[base]);
+            runner_panels[base] = nullptr;
+        }
+        screen_output = 0;
+        envflags = nullptr;
     }
 }
 

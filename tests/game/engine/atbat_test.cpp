@@ -347,27 +347,34 @@ TEST(AtBatDie, AnotherFaceCountIsCaught) {
     EXPECT_THROW(resolve_at_bat(pitcher_now_pitching, Base[0]), HarnessError);
 }
 
+// The range check stands in as the real one behaves: a ball that gets
+// past a corner man goes down the line (115) to the outfielder behind him
+// (9 behind first, 7 behind third), one past an outfielder off the wall
+// (118), one past anybody else through (97); otherwise it leaves the row's
+// code and the fielder.
 TEST(AtBatRange, RangeCheckEntries) {
     struct Row {
         std::int16_t result;
-        int positioning;   // of the fielder at 5
+        int positioning;  // of the fielder at 5
         int outs;
-        int left_code;     // what the range check leaves
-        int left_fielder;
+        bool past;        // the ball gets past the fielder
+        int left_code;    // what the range check leaves otherwise
         bool called;
         int code, fielder;
     };
     const Row rows[] = {
-        {cell(95, 5), 0, 0, 27, 5, true, 27, 5},
-        {cell(96, 5), 0, 0, 115, 5, true, 105, 5},
-        {cell(96, 5), 0, 0, 118, 7, true, 109, 7},
-        {cell(96, 5), 0, 2, 118, 7, true, 108, 7},
-        {cell(96, 5), 0, 0, 20, 5, true, 20, 5},
-        {cell(98, 5), 1, 0, 97, 5, true, 97, 5},
-        {cell(98, 5), 0, 0, 97, 5, false, 98, 5},
-        {cell(105, 5), 5, 0, 27, 5, true, 27, 5},
-        {cell(95, 0), 0, 0, 27, 5, false, 95, 0},
-        {cell(96, 13), 0, 0, 27, 5, false, 96, 13},
+        {cell(95, 5), 0, 0, false, 27, true, 27, 5},
+        {cell(96, 5), 0, 0, true, 0, true, 105, 7},
+        {cell(96, 3), 0, 2, true, 0, true, 105, 9},
+        {cell(96, 7), 0, 0, true, 0, true, 109, 7},
+        {cell(96, 9), 0, 2, true, 0, true, 108, 9},
+        {cell(96, 6), 0, 0, true, 0, true, 97, 6},
+        {cell(96, 5), 0, 0, false, 27, true, 27, 5},
+        {cell(98, 5), 1, 0, false, 97, true, 97, 5},
+        {cell(98, 5), 0, 0, false, 97, false, 98, 5},
+        {cell(105, 5), 5, 0, false, 27, true, 27, 5},
+        {cell(95, 0), 0, 0, false, 27, false, 95, 0},
+        {cell(96, 13), 0, 0, false, 27, false, 96, 13},
     };
     for (const Row& row : rows) {
         Fixture fx;
@@ -378,8 +385,15 @@ TEST(AtBatRange, RangeCheckEntries) {
         bool called = false;
         set_routine(Routine::check_fielder_range, [&](int) {
             called = true;
-            status->play_code = static_cast<std::int16_t>(row.left_code);
-            status->play_fielder = static_cast<std::int16_t>(row.left_fielder);
+            const int p = status->play_fielder;
+            if (!row.past) {
+                status->play_code = static_cast<std::int16_t>(row.left_code);
+            } else if (p == 3 || p == 5) {
+                status->play_code = 115;
+                status->play_fielder = static_cast<std::int16_t>(p == 3 ? 9 : 7);
+            } else {
+                status->play_code = static_cast<std::int16_t>(p >= 7 ? 118 : 97);
+            }
         });
         fx.die.push_roll(20, 0);
         fx.die.push_roll(20, 0);
