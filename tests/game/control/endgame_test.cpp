@@ -805,10 +805,11 @@ TEST_F(EndGame, ReplaysAndRefusalsOfTheMainPath) {
         const char* logged;  // a line of its message in the log, or none
     };
     const Case cases[] = {
-        {"totals that do not balance", nothing, {"/seed", "5"}, false, step_with_unmatched_hit, "\r", 125, false, nullptr},
+        {"totals that do not balance", nothing, {"/seed", "5"}, false, step_with_unmatched_hit, "\r", 125, false,
+         "Stats do not balance\nROA @ HOM\nCause: "},
         {"statistics file that cannot be written",
          [](const fs::path& d) { fs::create_directory(d / "SER01.STG"); }, {"/s", "/seed", "5"}, false, step_to_final,
-         "\r", 125, false, nullptr},
+         "\r", 125, false, "   **** PROBLEM OPENING STAT FILE ****\n----   Statistics cannot be written  ----\n"},
         {"series.opt that cannot be replaced", nothing, {"/seed", "5"}, true, step_to_final, "\r", 125, false,
          "**** Error writing series.opt ****\n"},
         {"left-over statistics kept", [](const fs::path& d) { gxtest::write_file(d / "SER01.STG", "last game"); },
