@@ -7,7 +7,7 @@
 namespace {
 
 void show_index_error(const TEAMPATHS& paths) {
-    print_window(1, "*** Error opening index for team: %.3s", paths.abbr.c_str());
+    print_failure(1, "*** Error opening index for team: %.3s", paths.abbr.c_str());
 }
 
 // Reads the index into the places; nothing when the file does not open.
@@ -17,7 +17,7 @@ std::optional<INDEX_READ> read_index(std::span<IDXENTRY> entries, const TEAMPATH
     if (!bytes) return std::nullopt;
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
     const INDEX_READ read = decode_team_index(std::span(data, bytes->size()), entries);
-    if (read.partial) print_window(1, "%s", partial_index_message(paths.abbr).c_str());
+    if (read.partial) print_failure(1, "%s", partial_index_message(paths.abbr).c_str());
     return read;
 }
 
@@ -44,6 +44,6 @@ bool save_team_index(const IDXENTRY* entries, const TEAMPATHS& paths, const LEAG
         write_file_bytes(paths.idx, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (written) return true;
     show_index_error(paths);
-    print_window(1, "%s", written.error.c_str());
+    print_failure(1, "%s", written.error.c_str());
     return false;
 }

@@ -13,13 +13,13 @@ constexpr std::size_t league_file_limit = 64 * 1024;
 bool read_league_info(const LEAGUEPATHS& paths, LEAGUE& league) {
     const std::optional<std::string> bytes = read_file_bytes(paths.lg, league_file_limit);
     if (!bytes) {
-        print_window(1, "%s", league_file_error);
+        print_failure(1, "%s", league_file_error);
         return false;
     }
     const LEAGUE_READ read = parse_league_file(*bytes, league);
     if (read.refusal == LeagueRefusal::none) return true;
-    print_window(1, "%s", league_file_error);
-    print_window(1, "%s", league_refusal_line(paths.lg, read).c_str());
+    print_failure(1, "%s", league_file_error);
+    print_failure(1, "%s", league_refusal_line(paths.lg, read).c_str());
     return false;
 }
 

@@ -45,8 +45,8 @@ bool chart_holds_pinch_single(const CARD& card) {
 
 // A record that cannot be read whole is never loaded: the program ends.
 [[noreturn]] void record_unreadable(const IDXENTRY& entry) {
-    print_window(1, "%s", "**** Error reading player data file ****");
-    print_window(1, "Player: %.20s   Id: %ld", entry.name, static_cast<long>(entry.id));
+    print_failure(1, "%s", "**** Error reading player data file ****");
+    print_failure(1, "Player: %.20s   Id: %ld", entry.name, static_cast<long>(entry.id));
     wait_for_enter();
     quit_program();
 }
@@ -76,7 +76,7 @@ platform::BinaryFile open_player_file(std::string_view dos_path) {
     platform::BinaryFile file;
     if (!dos_path.empty()) file = platform::BinaryFile::open(dos_path, platform::FileMode::read);
     if (!file) {
-        print_window(1, "%s", "**** Error opening player data file **** ");
+        print_failure(1, "%s", "**** Error opening player data file **** ");
         wait_for_enter();
         quit_program();
     }

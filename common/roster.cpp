@@ -23,8 +23,8 @@ LINEUP* empty_tail() {
 
 void show_roster_mismatch(int home, int league_size, int count) {
     WINDOW* w = open_alert_window(20, 10, 40, 7, 1);
-    print_window(1, "%s", home ? "Home Active roster size does not match" : "Road Active roster size does not match");
-    print_window(1, "League: %d   Active Roster: %d", league_size, count);
+    print_failure(1, "%s", home ? "Home Active roster size does not match" : "Road Active roster size does not match");
+    print_failure(1, "League: %d   Active Roster: %d", league_size, count);
     wait_for_enter();
     close_alert_window(w);
 }
@@ -57,9 +57,9 @@ void claim_player_data(const IDXENTRY* entry) {
         }
     }
     WINDOW* w = open_window(20, 5, 40, 5, 1);
-    print_window(1, "%s", "Attempt to use a player");
-    print_window(1, "%s", "who has no player data (Inactive?)");
-    print_window(1, "Player: %.20s", entry->name);
+    print_failure(1, "%s", "Attempt to use a player");
+    print_failure(1, "%s", "who has no player data (Inactive?)");
+    print_failure(1, "Player: %.20s", entry->name);
     wait_for_enter();
     close_window(w);
     quit_program();

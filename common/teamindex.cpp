@@ -120,8 +120,8 @@ PLAYER* find_player_by_name(const LEAGUE& league, const char* name, IDXENTRY* en
     if (found >= 0) return entries[found].player;
     if (name && name[0]) {
         WINDOW* w = open_window(20, 5, 40, 3, 1);
-        print_window(1, "%s", "***WARNING***");
-        print_window(1, "%s not found in team index", name);
+        print_failure(1, "%s", "***WARNING***");
+        print_failure(1, "%s not found in team index", name);
         wait_for_enter();
         close_window(w);
     }

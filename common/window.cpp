@@ -26,6 +26,8 @@ constexpr int kAlertText = 15;        // white
 constexpr int kAlertBackground = 4;   // red
 constexpr int kExitWindowFailure = 3;
 
+std::FILE* failure_log = nullptr;
+
 std::function<bool(WindowAlloc)>& alloc_hook() {
     static auto* hook = new std::function<bool(WindowAlloc)>();
     return *hook;
@@ -54,8 +56,8 @@ void set_text_window(const Rect& r) { platform::con_set_window(r.left, r.top, r.
 
 [[noreturn]] void window_failure(const char* first_line, const char* site, bool nosave) {
     screen_output = 1;
-    print_window(1, "%s", first_line);
-    print_window(1, "%s", site);
+    print_failure(1, "%s", first_line);
+    print_failure(1, "%s", site);
     if (!nosave) {
         static const char* const lines[] = {
             "This is a memory problem",
@@ -64,7 +66,7 @@ void set_text_window(const Rect& r) { platform::con_set_window(r.left, r.top, r.
             "The program cannot finished",
             "Press any key to exit",
         };
-        for (const char* line : lines) print_window(1, "%s", line);
+        for (const char* line : lines) print_failure(1, "%s", line);
         read_key(0);
     } else {
         wait_for_enter();
@@ -244,6 +246,15 @@ void move_cursor(int x, int y) {
     if (screen_output) platform::con_goto(x, y);
 }
 
+namespace {
+
+void write_window_text(const char* text, int newline) {
+    platform::con_write(text);
+    if (newline) platform::con_write("\n\r");
+}
+
+}  // namespace
+
 void print_window(int newline, const char* format, ...) {
     if (!screen_output) return;
     char text[80];
@@ -251,8 +262,29 @@ void print_window(int newline, const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    platform::con_write(text);
-    if (newline) platform::con_write("\n\r");
+    write_window_text(text, newline);
+}
+
+std::FILE* set_failure_log(std::FILE* log) {
+    std::FILE* replaced = failure_log;
+    failure_log = log;
+    return replaced;
+}
+
+void print_failure(int newline, const char* format, ...) {
+    char text[80];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    log_failure_line(text);
+    if (screen_output) write_window_text(text, newline);
+}
+
+void log_failure_line(const char* text) {
+    if (!failure_log) return;
+    std::fprintf(failure_log, "%s\n", text);
+    std::fflush(failure_log);
 }
 
 void show_message(const char* text) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 
 struct WINDOW {
@@ -35,6 +36,15 @@ void close_alert_window(WINDOW* window);
 void clear_window();
 void move_cursor(int x, int y);
 void print_window(int newline, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// The program's failure log: every line of a refusal or failure message is
+// written there as well, one line each, whether or not screen output is on.
+// None by default.  Returns the log it replaced.
+std::FILE* set_failure_log(std::FILE* log);
+// print_window for a line of a refusal or failure message.
+void print_failure(int newline, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// A line of a message shown by other means, for the failure log only.
+void log_failure_line(const char* text);
 void show_message(const char* text);
 
 // Allocation sites of the layer, for the test hook below.

@@ -139,10 +139,10 @@ void close_and_remove(platform::BinaryFile& file, const std::string& path) {
 [[noreturn]] void stat_file_failed(int error) {
     screen_output = 1;
     WINDOW* w = open_window(15, 5, 50, 5, 1);
-    print_window(1, "%s", "   **** PROBLEM OPENING STAT FILE ****");
-    print_window(1, "%s", "----   Statistics cannot be written  ----");
-    print_window(1, "DOS Error code: %d", error);
-    print_window(0, "%s", "Please report to Korvanel (TM) ");
+    print_failure(1, "%s", "   **** PROBLEM OPENING STAT FILE ****");
+    print_failure(1, "%s", "----   Statistics cannot be written  ----");
+    print_failure(1, "DOS Error code: %d", error);
+    print_failure(0, "%s", "Please report to Korvanel (TM) ");
     wait_for_enter();
     close_window(w);
     exit_game(kExitReplay);
@@ -151,11 +151,11 @@ void close_and_remove(platform::BinaryFile& file, const std::string& path) {
 [[noreturn]] void totals_do_not_balance(int cause, platform::BinaryFile& file, const std::string& path) {
     screen_output = 1;
     WINDOW* w = open_window(15, 5, 50, 5, 1);
-    print_window(1, "%s", "Stats do not balance");
+    print_failure(1, "%s", "Stats do not balance");
     const std::string road = current_series ? series_text(*current_series, SeriesField::road_team) : "";
     const std::string home = current_series ? series_text(*current_series, SeriesField::home_team) : "";
-    print_window(1, "%s @ %s", road.c_str(), home.c_str());
-    print_window(0, "Cause: %d", cause);
+    print_failure(1, "%s @ %s", road.c_str(), home.c_str());
+    print_failure(0, "Cause: %d", cause);
     close_and_remove(file, path);
     wait_for_enter();
     close_window(w);

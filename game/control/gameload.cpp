@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <new>
+#include <span>
 
 #include "common/gamestate.h"
 #include "common/help.h"
@@ -61,30 +62,53 @@ void open_script_file() {
     const std::int16_t saved = screen_output;
     screen_output = 1;
     WINDOW* w = open_window(20, 7, 40, 3, 1);
-    print_window(1, "%s", "Failed to open script file");
-    print_window(1, "%.40s", path.c_str());
-    print_window(0, "%s", "Will continue.");
+    print_failure(1, "%s", "Failed to open script file");
+    print_failure(1, "%.40s", path.c_str());
+    print_failure(0, "%s", "Will continue.");
     envflags->bytes[1] = 0;
     pause_or_quit();
     screen_output = saved;
     close_window(w);
 }
 
+// The lines of a question box, the last one without a line feed; with
+// `log` also into the failure log.
+void print_question_lines(std::span<const char* const> lines, bool log) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (log) log_failure_line(lines[i]);
+        print_window(i + 1 < lines.size() ? 1 : 0, "%s", lines[i]);
+    }
+}
+
+const char* const kReusedSeriesLines[] = {
+    "Game ID is 1 and a stat file exists",
+    "This means you are reusing a series ID",
+    "You can either:",
+    "  <d> Delete the series stat file",
+    "  <x> Abort the game",
+    "Your choice:",
+};
+
+const char* const kStatFileLeftLines[] = {
+    "   The Kelvane Show has not been run",
+    "since the last time a Baseball Game",
+    "was played.",
+    "   Continuing with this game will destroy",
+    "the statistics from the previous game.",
+    "",
+    "   Continue the game anyway? ",
+};
+
 void check_series_id() {
     if (!current_series || current_series->game_letter[0] != '1') return;
     const std::string path =
         series_stats_path(home_league_paths, series_text(*current_series, SeriesField::series_id));
     if (path.empty() || !platform::file_exists(path)) return;
-    for (;;) {
+    for (bool first = true;; first = false) {
         const std::int16_t saved = screen_output;
         screen_output = 1;
         WINDOW* w = open_window(20, 7, 40, 6, 1);
-        print_window(1, "%s", "Game ID is 1 and a stat file exists");
-        print_window(1, "%s", "This means you are reusing a series ID");
-        print_window(1, "%s", "You can either:");
-        print_window(1, "%s", "  <d> Delete the series stat file");
-        print_window(1, "%s", "  <x> Abort the game");
-        print_window(0, "%s", "Your choice:");
+        print_question_lines(kReusedSeriesLines, first);
         const std::int16_t key = read_key(0);
         close_window(w);
         screen_output = saved;
@@ -125,13 +149,7 @@ void check_stat_file_left() {
     const std::int16_t saved = screen_output;
     screen_output = 1;
     WINDOW* w = open_window(18, 8, 44, 10, 1);
-    print_window(1, "%s", "   The Kelvane Show has not been run");
-    print_window(1, "%s", "since the last time a Baseball Game");
-    print_window(1, "%s", "was played.");
-    print_window(1, "%s", "   Continuing with this game will destroy");
-    print_window(1, "%s", "the statistics from the previous game.");
-    print_window(1, "%s", "");
-    print_window(0, "%s", "   Continue the game anyway? ");
+    print_question_lines(kStatFileLeftLines, true);
     const std::int16_t yes = read_yes_no(1);
     close_window(w);
     if (!yes) quit_program();

@@ -73,7 +73,7 @@ void refuse_start_options() {
     if (current_series) series_usable(*current_series, &why);
     screen_output = 1;
     WINDOW* w = open_window(10, 10, 60, 1, 1);
-    print_window(0, "%s", why.c_str());
+    print_failure(0, "%s", why.c_str());
     wait_for_enter();
     close_window(w);
     quit_program();
@@ -246,9 +246,9 @@ void raise_game_counter() {
     if (written) return;
     screen_output = 1;
     WINDOW* w = open_window(10, 10, 60, 3, 1);
-    print_window(1, "%s", "**** Error writing series.opt ****");
-    print_window(1, "%.58s", written.error.c_str());
-    print_window(0, "%s", "The game cannot be played.");
+    print_failure(1, "%s", "**** Error writing series.opt ****");
+    print_failure(1, "%.58s", written.error.c_str());
+    print_failure(0, "%s", "The game cannot be played.");
     wait_for_enter();
     close_window(w);
     exit_game(kExitReplay);

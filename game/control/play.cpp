@@ -33,10 +33,10 @@ void check_status_reference() {
         envflags->bytes[8] = 0;
     }
     WINDOW* box = open_window(10, 4, 60, 4, 1);
-    print_window(1, "%s", "Status Problem");
-    print_window(1, "%s", "Check previous die roll and base situation");
-    print_window(1, "%s", "and Please call Korvanel");
-    print_window(0, "%s", "Game will probably not finish correctly");
+    print_failure(1, "%s", "Status Problem");
+    print_failure(1, "%s", "Check previous die roll and base situation");
+    print_failure(1, "%s", "and Please call Korvanel");
+    print_failure(0, "%s", "Game will probably not finish correctly");
     wait_for_enter();
     if (box) close_window(box);
     remembered_status = status;

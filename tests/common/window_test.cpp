@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -234,6 +235,31 @@ TEST_F(Windows, PrintWindowKeepsTo79Characters) {
     EXPECT_EQ(con_row_text(2), "");
     EXPECT_EQ(con_row_text(3), "next");
     close_window(w);
+}
+
+// Failure lines go to the failure log, screen output on or off, and to
+// the screen only while it is on; plain window text never goes there.
+TEST_F(Windows, FailureLinesInTheLog) {
+    std::FILE* log = std::tmpfile();
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(set_failure_log(log), nullptr);  // none by default
+    WINDOW* w = open_window(1, 1, 80, 5, 0);
+    print_failure(1, "shown %d", 1);
+    print_window(1, "%s", "not a failure");
+    close_window(w);
+    screen_output = 0;
+    print_failure(0, "%s", "silent");
+    log_failure_line("asked");
+    screen_output = 1;
+    EXPECT_EQ(set_failure_log(nullptr), log);
+    print_failure(0, "%s", "after");
+
+    std::rewind(log);
+    char text[256] = {};
+    text[std::fread(text, 1, sizeof text - 1, log)] = 0;
+    std::fclose(log);
+    EXPECT_STREQ(text, "shown 1\nsilent\nasked\n");
+    EXPECT_EQ(con_row_text(1), "after");  // the window's text was restored at its close
 }
 
 // Allocation failures end the program with 3 after one key; the screen

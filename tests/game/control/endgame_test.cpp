@@ -856,24 +856,27 @@ TEST_F(EndGame, ReplaysAndRefusalsOfTheMainPath) {
         std::string keys;
         int code;
         bool game_written;  // a .STG is left
+        const char* logged;  // a line of its message in the log, or none
     };
     const Case cases[] = {
-        {"totals that do not balance", nothing, {"/seed", "5"}, false, step_with_unmatched_hit, "\r", 125, false},
+        {"totals that do not balance", nothing, {"/seed", "5"}, false, step_with_unmatched_hit, "\r", 125, false,
+         "Stats do not balance\nROA @ HOM\nCause: "},
         {"statistics file that cannot be written",
          [](const fs::path& d) { fs::create_directory(d / "SER01.STG"); }, {"/s", "/seed", "5"}, false, step_to_final,
-         "\r", 125, false},
-        {"series.opt that cannot be replaced", nothing, {"/seed", "5"}, true, step_to_final, "\r", 125, false},
+         "\r", 125, false, "   **** PROBLEM OPENING STAT FILE ****\n----   Statistics cannot be written  ----\n"},
+        {"series.opt that cannot be replaced", nothing, {"/seed", "5"}, true, step_to_final, "\r", 125, false,
+         "**** Error writing series.opt ****\n"},
         {"left-over statistics kept", [](const fs::path& d) { gxtest::write_file(d / "SER01.STG", "last game"); },
-         {}, false, step_to_final, "n", 0, true},
+         {}, false, step_to_final, "n", 0, true, "   Continue the game anyway? \n"},
         {"reused series identifier, game aborted",
          [&](const fs::path& d) {
              starttest::edit_series(d, [](SERIES& s) { s.game_letter[0] = '1'; });
              gxtest::write_file(d / sts, "series so far");
          },
-         {}, false, step_to_final, "x", 0, false},
+         {}, false, step_to_final, "x", 0, false, "Game ID is 1 and a stat file exists\n"},
         {"team abbreviation that is no name",
          [](const fs::path& d) { starttest::edit_series(d, [](SERIES& s) { std::memcpy(s.home_team, "H.M", 3); }); },
-         {}, false, step_to_final, "\r", 0, false},
+         {}, false, step_to_final, "\r", 0, false, "Invalid home team in series.opt: \"H.M\"\n"},
     };
     const fs::path game_file = dir_.path() / "SER01.STG";
     auto game_file_text = [&] { return fs::is_regular_file(game_file) ? read_file(game_file) : std::string(); };
@@ -897,6 +900,9 @@ TEST_F(EndGame, ReplaysAndRefusalsOfTheMainPath) {
         EXPECT_EQ(game_file_text(), left_over);
         EXPECT_EQ(fs::exists(dir_.path() / sts), had_series_stats);
         EXPECT_FALSE(has_temporary(dir_.path()));
+        if (c.logged) {
+            EXPECT_NE(read_file(dir_.path() / "gxv30.err").find(c.logged), std::string::npos) << c.logged;
+        }
         if (c.code == 0 || c.series_write_fails) {
             // Refused before the first pitch: nothing of the game on disk.
             EXPECT_EQ(read_file(dir_.path() / "series.opt"), series);

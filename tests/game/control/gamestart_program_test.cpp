@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/tempdir.h"
 #include "start_support.h"
@@ -46,6 +48,7 @@ TEST_F(GameStartProgram, LeftOverGameStatisticsRefused) {
     starttest::ChildRun run = run_program(dir_.path(), {}, "n");
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_NE(screens().find("Continue the game anyway?"), std::string::npos);
+    EXPECT_EQ(count_of(log(), "   Continue the game anyway? \n"), 1) << log();
     EXPECT_EQ(read_file(dir_.path() / "QUA01.STG"), "last game");
     EXPECT_EQ(read_file(dir_.path() / "seed.gxg"), "last seed");
     EXPECT_EQ(read_file(dir_.path() / "series.opt"), series_before_);
@@ -67,6 +70,7 @@ TEST_F(GameStartProgram, ReusedSeriesIdentifierAsksUntilDeleteOrAbort) {
         starttest::ChildRun run = run_program(dir_.path(), {}, "qx");
         EXPECT_EQ(run.exit_code, 0) << run.err;
         EXPECT_EQ(count_of(screens(), "Game ID is 1 and a stat file exists"), 2);
+        EXPECT_EQ(count_of(log(), "Game ID is 1 and a stat file exists\n"), 1) << log();
         EXPECT_EQ(read_file(stats), "series so far");
     }
     {
@@ -95,10 +99,57 @@ TEST_F(GameStartProgram, SeriesIdentifierThatIsNoName) {
     starttest::ChildRun run = run_program(dir_.path(), {}, "\r");
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_NE(screens().find("Invalid series identifier in series.opt: \"../x\""), std::string::npos) << screens();
+    EXPECT_EQ(log(), "Invalid series identifier in series.opt: \"../x\"\n");
     EXPECT_EQ(read_file(dir_.path() / ".STG"), "a file");
     EXPECT_EQ(read_file(dir_.path() / "x.STG"), "another");
     EXPECT_EQ(read_file(dir_.path() / "series.opt"), series);
     EXPECT_FALSE(fs::exists(dir_.path() / "seed.gxg"));
+}
+
+// Refusals and failures that a silent game never draws: their lines are
+// in the log, once each.
+TEST_F(GameStartProgram, SilentFailuresLeaveTheirLinesInTheLog) {
+    const fs::path league_file = dir_.path() / "SAMPLE.LG";
+    const std::string league = read_file(league_file);
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        int code;  // -1: the start goes on past the load
+        std::vector<std::string> logged;
+    };
+    const Case cases[] = {
+        {"league file refused",
+         [&] {
+             // The division count follows the two name lines.
+             std::string bytes = league;
+             bytes[bytes.find('\n', bytes.find('\n') + 1) + 1] = 9;
+             write_file(league_file, bytes);
+         },
+         0,
+         {"**** E1 Error opening league info file ****\n", "SAMPLE.LG: 9 divisions",
+          "**** Error opening player data file **** \n"}},
+        {"player data file missing", [&] { fs::remove(dir_.path() / "players" / "SAMPLE.DAT"); }, 0,
+         {"**** Error opening player data file **** \n"}},
+        {"team that does not exist",
+         [&] { starttest::edit_series(dir_.path(), [](SERIES& s) { std::memcpy(s.home_team, "QQQ", 3); }); }, -1,
+         {"*** Error opening index for team: QQQ\n", "Home Active roster size does not match\n"}},
+    };
+    const std::string series = read_file(dir_.path() / "series.opt");
+    const std::string players = read_file(dir_.path() / "players" / "SAMPLE.DAT");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_file(league_file, league);
+        write_file(dir_.path() / "series.opt", series);
+        write_file(dir_.path() / "players" / "SAMPLE.DAT", players);
+        c.prepare();
+        starttest::ChildRun run = run_program(dir_.path(), {}, "");
+        if (c.code >= 0) {
+            EXPECT_EQ(run.exit_code, c.code) << run.err;
+        }
+        EXPECT_EQ(run.err, "");
+        const std::string text = log();
+        for (const std::string& line : c.logged) EXPECT_EQ(count_of(text, line), 1) << line << "\n" << text;
+    }
 }
 
 }  // namespace

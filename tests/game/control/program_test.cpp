@@ -19,6 +19,10 @@ using gxtest::read_file;
 using gxtest::TempDir;
 using gxtest::write_file;
 
+// An empty directory has no series record: the start is refused, and the
+// log says why.
+const std::string kRefused = "Invalid home league in series.opt: \"\"\n";
+
 struct ProgramRun {
     int exit_code;  // -1 when it did not exit normally
     std::string out;
@@ -80,17 +84,17 @@ TEST(GameProgram, AbandonsInAnEmptyDirectory) {
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"gxv30.err"});
-    EXPECT_EQ(read_file(dir.path() / "gxv30.err"), "");
+    EXPECT_EQ(read_file(dir.path() / "gxv30.err"), kRefused);
 
     write_file(dir.path() / "gxv30.err", "the last run's log\n");
     r = run_gxv30(dir.path(), {"/s", "/date"}, "/usr/bin:/bin", "\r");
     EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(read_file(dir.path() / "gxv30.err"), "");
+    EXPECT_EQ(read_file(dir.path() / "gxv30.err"), kRefused);
 }
 
 // With nothing to read, the first wait for a key ends the program with the
 // code of a key script that ran out; still nothing on standard output, and
-// the last run's log is gone.
+// the last run's log is gone: the log holds this run's refusal only.
 TEST(GameProgram, NoKeysAtAll) {
     TempDir dir;
     write_file(dir.path() / "gxv30.err", "the last run's log\n");
@@ -98,7 +102,7 @@ TEST(GameProgram, NoKeysAtAll) {
     EXPECT_EQ(r.exit_code, 250);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"gxv30.err"});
-    EXPECT_EQ(read_file(dir.path() / "gxv30.err"), "");
+    EXPECT_EQ(read_file(dir.path() / "gxv30.err"), kRefused);
 }
 
 TEST(GameProgram, MenuModeHandsOverToTheFrontEnd) {
@@ -111,7 +115,7 @@ TEST(GameProgram, MenuModeHandsOverToTheFrontEnd) {
     EXPECT_EQ(read_file(dir.path() / "saved.args"), "/p\n/a\n0\n");
     // The front end writes to the original standard output, not the log.
     EXPECT_EQ(r.out, "front end\n");
-    EXPECT_EQ(read_file(dir.path() / "gxv30.err"), "");
+    EXPECT_EQ(read_file(dir.path() / "gxv30.err"), kRefused);
 }
 
 TEST(GameProgram, MenuModeWithoutTheFrontEnd) {
@@ -120,7 +124,7 @@ TEST(GameProgram, MenuModeWithoutTheFrontEnd) {
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(read_file(dir.path() / "gxv30.err"),
-              "Error: No such file or directory\n" + dos_text(dir.path()) + "\\ostrand.exe\n");
+              kRefused + "Error: No such file or directory\n" + dos_text(dir.path()) + "\\ostrand.exe\n");
 }
 
 TEST(GameProgram, NoLogWhereNoneCanBeCreated) {
