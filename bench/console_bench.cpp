@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/window.h"
+#include "common/screen/window.h"
 #include "platform/console.h"
 #include "platform/random.h"
 

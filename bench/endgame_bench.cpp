@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "common/gamestate.h"
-#include "common/optionload.h"
-#include "common/statstream.h"
+#include "common/records/gamestate.h"
+#include "common/files/optionload.h"
+#include "common/files/statstream.h"
 #include "game/control/endgame.h"
 #include "platform/dospath.h"
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "common/gamestate.h"
-#include "common/window.h"
+#include "common/records/gamestate.h"
+#include "common/screen/window.h"
 #include "game/engine/atbat.h"
 #include "game/engine/booking.h"
 #include "game/engine/dispatch.h"

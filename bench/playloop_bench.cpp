@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "common/envflags.h"
-#include "common/gamestate.h"
-#include "common/optionload.h"
-#include "common/window.h"
+#include "common/screen/envflags.h"
+#include "common/records/gamestate.h"
+#include "common/files/optionload.h"
+#include "common/screen/window.h"
 #include "game/control/manager_iface.h"
 #include "game/control/play.h"
 #include "game/control/runner_instruction.h"

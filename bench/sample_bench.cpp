@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <string>
 
-#include "common/envflags.h"
-#include "common/indexfile.h"
-#include "common/leaguedata.h"
-#include "common/leaguefile.h"
-#include "common/optionload.h"
+#include "common/screen/envflags.h"
+#include "common/files/indexfile.h"
+#include "common/files/leaguedata.h"
+#include "common/files/leaguefile.h"
+#include "common/files/optionload.h"
 #include "platform/process.h"
-#include "common/roster.h"
-#include "common/window.h"
+#include "common/files/roster.h"
+#include "common/screen/window.h"
 
 namespace {
 

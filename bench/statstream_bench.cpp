@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/statstream.h"
+#include "common/files/statstream.h"
 
 namespace {
 

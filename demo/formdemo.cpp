@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/form.h"
-#include "common/gxwindow.h"
-#include "common/help.h"
-#include "common/keys.h"
-#include "common/menu.h"
+#include "common/dialog/form.h"
+#include "common/dialog/gxwindow.h"
+#include "common/dialog/help.h"
+#include "common/input/keys.h"
+#include "common/dialog/menu.h"
 
 namespace {
 

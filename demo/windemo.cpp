@@ -1,5 +1,5 @@
 // A framed window with a greeting, closed by any key.
-#include "common/window.h"
+#include "common/screen/window.h"
 #include "platform/keyboard.h"
 
 int main() {

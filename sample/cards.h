@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "common/card.h"
+#include "common/records/card.h"
 
 namespace sample {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <set>
 
-#include "common/playerfile.h"
+#include "common/files/playerfile.h"
 #include "sample/cards.h"
 #include "sample/draw.h"
 #include "sample/people.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "common/league.h"
-#include "common/options.h"
-#include "common/player.h"
-#include "common/teamindex.h"
+#include "common/records/league.h"
+#include "common/records/options.h"
+#include "common/records/player.h"
+#include "common/records/teamindex.h"
 
 namespace sample {
 

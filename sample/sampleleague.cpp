@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/window.h"
+#include "common/screen/window.h"
 #include "sample/league.h"
 #include "sample/writeout.h"
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/card.h"
-#include "common/player.h"
+#include "common/records/card.h"
+#include "common/records/player.h"
 
 namespace sample {
 

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <system_error>
 
-#include "common/filebytes.h"
-#include "common/indexfile.h"
-#include "common/leaguefile.h"
-#include "common/optionfile.h"
-#include "common/paths.h"
-#include "common/playerfile.h"
+#include "common/files/filebytes.h"
+#include "common/files/indexfile.h"
+#include "common/files/leaguefile.h"
+#include "common/files/optionfile.h"
+#include "common/records/paths.h"
+#include "common/files/playerfile.h"
 #include "platform/dospath.h"
 
 namespace sample {

@@ -1,8 +1,8 @@
 #include "game/control/alerts.h"
 
-#include "common/help.h"
-#include "common/player.h"
-#include "common/window.h"
+#include "common/dialog/help.h"
+#include "common/records/player.h"
+#include "common/screen/window.h"
 
 void show_alert(int x, int y, int width, int height, const char* first, const char* second) {
     WINDOW* box = open_alert_window(x, y, width, height, 1);

@@ -1,9 +1,9 @@
 #include "game/control/atbat_keys.h"
 
-#include "common/gamestate.h"
-#include "common/help.h"
-#include "common/keys.h"
-#include "common/window.h"
+#include "common/records/gamestate.h"
+#include "common/dialog/help.h"
+#include "common/input/keys.h"
+#include "common/screen/window.h"
 #include "game/control/ingame_calls.h"
 #include "game/control/pitcher_condition.h"
 #include "game/control/playstep.h"

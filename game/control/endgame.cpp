@@ -6,13 +6,13 @@
 #include <iterator>
 #include <string>
 
-#include "common/envflags.h"
-#include "common/gamestate.h"
-#include "common/help.h"
-#include "common/keys.h"
-#include "common/optionload.h"
-#include "common/statstream.h"
-#include "common/window.h"
+#include "common/screen/envflags.h"
+#include "common/records/gamestate.h"
+#include "common/dialog/help.h"
+#include "common/input/keys.h"
+#include "common/files/optionload.h"
+#include "common/files/statstream.h"
+#include "common/screen/window.h"
 #include "game/control/gamedata.h"
 #include "game/control/gamemain.h"
 #include "game/control/gamestart.h"

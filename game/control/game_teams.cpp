@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "common/gamestate.h"
-#include "common/league.h"
+#include "common/records/gamestate.h"
+#include "common/records/league.h"
 
 TEAM* home_team_record = nullptr;
 TEAM* road_team_record = nullptr;

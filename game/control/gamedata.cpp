@@ -4,12 +4,12 @@
 
 #include <set>
 
-#include "common/envflags.h"
-#include "common/gamestate.h"
-#include "common/indexfile.h"
-#include "common/league.h"
-#include "common/optionload.h"
-#include "common/roster.h"
+#include "common/screen/envflags.h"
+#include "common/records/gamestate.h"
+#include "common/files/indexfile.h"
+#include "common/records/league.h"
+#include "common/files/optionload.h"
+#include "common/files/roster.h"
 #include "game/control/gamemain.h"
 #include "game/control/manager_iface.h"
 #include "game/control/startpitcher.h"

@@ -1,5 +1,5 @@
 // The game's league records, beside the state records of
-// common/gamestate.h and the team records of game_teams.h, and the
+// common/records/gamestate.h and the team records of game_teams.h, and the
 // release of every record of a game.
 #pragma once
 

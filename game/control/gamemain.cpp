@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/help.h"
-#include "common/keys.h"
-#include "common/window.h"
+#include "common/dialog/help.h"
+#include "common/input/keys.h"
+#include "common/screen/window.h"
 #include "game/control/keyhook.h"
 #include "platform/console.h"
 #include "platform/log.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/options.h"
-#include "common/parseint.h"
+#include "common/records/options.h"
+#include "common/input/parseint.h"
 #include "game/control/gamestart.h"
 
 START_OPTIONS start_options;

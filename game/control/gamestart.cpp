@@ -4,13 +4,13 @@
 
 #include <cstdio>
 
-#include "common/gamestate.h"
-#include "common/help.h"
-#include "common/optionfile.h"
-#include "common/optionload.h"
-#include "common/posabbr.h"
-#include "common/recalloc.h"
-#include "common/window.h"
+#include "common/records/gamestate.h"
+#include "common/dialog/help.h"
+#include "common/files/optionfile.h"
+#include "common/files/optionload.h"
+#include "common/records/posabbr.h"
+#include "common/records/recalloc.h"
+#include "common/screen/window.h"
 #include "game/control/gamedata.h"
 #include "game/control/gamemain.h"
 #include "game/control/gxassert.h"

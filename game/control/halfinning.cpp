@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "common/envflags.h"
-#include "common/gamestate.h"
-#include "common/help.h"
-#include "common/league.h"
-#include "common/window.h"
+#include "common/screen/envflags.h"
+#include "common/records/gamestate.h"
+#include "common/dialog/help.h"
+#include "common/records/league.h"
+#include "common/screen/window.h"
 #include "game/control/alerts.h"
 #include "game/control/game_teams.h"
 #include "game/control/ingame_calls.h"

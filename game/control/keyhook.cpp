@@ -2,8 +2,8 @@
 
 #include "game/control/keyhook.h"
 
-#include "common/help.h"
-#include "common/keys.h"
+#include "common/dialog/help.h"
+#include "common/input/keys.h"
 #include "game/control/gamemain.h"
 
 namespace {

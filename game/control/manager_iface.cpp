@@ -1,7 +1,7 @@
 #include "game/control/manager_iface.h"
 
-#include "common/envflags.h"
-#include "common/gamestate.h"
+#include "common/screen/envflags.h"
+#include "common/records/gamestate.h"
 #include "game/engine/fatal.h"
 
 namespace {

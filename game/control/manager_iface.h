@@ -21,7 +21,7 @@
 
 #include <cstdint>
 
-#include "common/parseint.h"
+#include "common/input/parseint.h"
 
 struct PITCHER;
 struct LINEUP;

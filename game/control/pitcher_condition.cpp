@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "common/gamestate.h"
-#include "common/help.h"
-#include "common/keys.h"
-#include "common/window.h"
+#include "common/records/gamestate.h"
+#include "common/dialog/help.h"
+#include "common/input/keys.h"
+#include "common/screen/window.h"
 #include "game/control/ingame_calls.h"
 #include "game/control/alerts.h"
 #include "game/control/game_teams.h"

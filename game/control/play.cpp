@@ -2,10 +2,10 @@
 
 #include "game/control/play.h"
 
-#include "common/envflags.h"
-#include "common/gamestate.h"
-#include "common/help.h"
-#include "common/window.h"
+#include "common/screen/envflags.h"
+#include "common/records/gamestate.h"
+#include "common/dialog/help.h"
+#include "common/screen/window.h"
 #include "game/control/atbat_keys.h"
 #include "game/control/halfinning.h"
 #include "game/control/ingame_calls.h"

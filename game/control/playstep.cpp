@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/envflags.h"
-#include "common/gamestate.h"
-#include "common/help.h"
-#include "common/optionload.h"
-#include "common/options.h"
-#include "common/window.h"
+#include "common/screen/envflags.h"
+#include "common/records/gamestate.h"
+#include "common/dialog/help.h"
+#include "common/files/optionload.h"
+#include "common/records/options.h"
+#include "common/screen/window.h"
 #include "game/control/alerts.h"
 #include "game/control/gamemain.h"
 #include "game/control/ingame_calls.h"

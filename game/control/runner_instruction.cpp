@@ -2,8 +2,8 @@
 
 #include "game/control/runner_instruction.h"
 
-#include "common/gamestate.h"
-#include "common/options.h"
+#include "common/records/gamestate.h"
+#include "common/records/options.h"
 
 namespace {
 

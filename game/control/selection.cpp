@@ -1,6 +1,6 @@
 #include "game/control/selection.h"
 
-#include "common/gamestate.h"
+#include "common/records/gamestate.h"
 
 std::int16_t check_save_situation() {
     PITCHER* p = pitcher_now_pitching;

@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "common/gamestate.h"
-#include "common/league.h"
-#include "common/optionload.h"
-#include "common/roster.h"
-#include "common/teamindex.h"
+#include "common/records/gamestate.h"
+#include "common/records/league.h"
+#include "common/files/optionload.h"
+#include "common/files/roster.h"
+#include "common/records/teamindex.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include "game/control/welcome.h"
 
-#include "common/gamestate.h"
-#include "common/help.h"
-#include "common/league.h"
-#include "common/narration.h"
-#include "common/optionload.h"
-#include "common/window.h"
+#include "common/records/gamestate.h"
+#include "common/dialog/help.h"
+#include "common/records/league.h"
+#include "common/screen/narration.h"
+#include "common/files/optionload.h"
+#include "common/screen/window.h"
 #include "game/control/gamedata.h"
 #include "game/engine/die.h"
 

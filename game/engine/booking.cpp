@@ -2,7 +2,7 @@
 
 #include "game/engine/booking.h"
 
-#include "common/gamestate.h"
+#include "common/records/gamestate.h"
 #include "game/engine/scoresheet.h"
 #include "game/engine/tell.h"
 

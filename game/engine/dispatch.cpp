@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "common/gamestate.h"
+#include "common/records/gamestate.h"
 #include "game/engine/booking.h"
 #include "game/engine/context.h"
 #include "game/engine/die.h"

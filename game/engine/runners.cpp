@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/gamestate.h"
+#include "common/records/gamestate.h"
 #include "game/engine/booking.h"
 #include "game/engine/die.h"
 #include "game/engine/fatal.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "common/gamestate.h"
+#include "common/records/gamestate.h"
 #include "game/engine/fatal.h"
 
 namespace {

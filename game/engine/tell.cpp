@@ -5,8 +5,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "common/narration.h"
-#include "common/window.h"
+#include "common/screen/narration.h"
+#include "common/screen/window.h"
 #include "platform/console.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "common/envflags.h"
-#include "common/gamestate.h"
-#include "common/window.h"
+#include "common/screen/envflags.h"
+#include "common/records/gamestate.h"
+#include "common/screen/window.h"
 #include "game/engine/context.h"
 #include "game/engine/tell.h"
 #include "platform/console.h"

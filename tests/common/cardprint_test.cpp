@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "common/card.h"
-#include "common/envflags.h"
-#include "common/player.h"
-#include "common/window.h"
+#include "common/records/card.h"
+#include "common/screen/envflags.h"
+#include "common/records/player.h"
+#include "common/screen/window.h"
 #include "platform/console.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Form fields and the line editor, driven by key scripts in a child.
 
-#include "common/field.h"
+#include "common/dialog/field.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "common/envflags.h"
-#include "common/gxwindow.h"
-#include "common/keys.h"
+#include "common/screen/envflags.h"
+#include "common/dialog/gxwindow.h"
+#include "common/input/keys.h"
 #include "screen_helpers.h"
 #include "keys_script.h"
 #include "platform/console.h"

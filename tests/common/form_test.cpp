@@ -1,6 +1,6 @@
 // The form loop over arrays of fields, driven by key scripts in a child.
 
-#include "common/form.h"
+#include "common/dialog/form.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/gxwindow.h"
-#include "common/keys.h"
+#include "common/dialog/gxwindow.h"
+#include "common/input/keys.h"
 #include "keys_script.h"
 #include "screen_helpers.h"
 

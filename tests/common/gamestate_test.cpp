@@ -6,11 +6,11 @@
 #include <cstring>
 #include <set>
 
-#include "common/gamestate.h"
-#include "common/envflags.h"
-#include "common/help.h"
-#include "common/keys.h"
-#include "common/window.h"
+#include "common/records/gamestate.h"
+#include "common/screen/envflags.h"
+#include "common/dialog/help.h"
+#include "common/input/keys.h"
+#include "common/screen/window.h"
 #include "platform/clock.h"
 
 namespace {

@@ -1,14 +1,14 @@
 // Window objects on the grid: geometry, titles, alerts, questions and the
 // cursor guard.
 
-#include "common/gxwindow.h"
+#include "common/dialog/gxwindow.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "common/envflags.h"
-#include "common/keys.h"
+#include "common/screen/envflags.h"
+#include "common/input/keys.h"
 #include "screen_helpers.h"
 #include "keys_script.h"
 #include "platform/console.h"

@@ -1,6 +1,6 @@
 // The wait boxes, the offer to quit and the quit hook.
 
-#include "common/help.h"
+#include "common/dialog/help.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "common/envflags.h"
-#include "common/keys.h"
-#include "common/window.h"
+#include "common/screen/envflags.h"
+#include "common/input/keys.h"
+#include "common/screen/window.h"
 #include "keys_script.h"
 #include "platform/clock.h"
 #include "platform/console.h"

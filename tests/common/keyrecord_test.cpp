@@ -1,7 +1,7 @@
 // Keystroke recording and replay, driven by key scripts in a child, and
 // the keystroke files.
 
-#include "common/keyrecord.h"
+#include "common/input/keyrecord.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "common/help.h"
-#include "common/keys.h"
-#include "common/optionload.h"
-#include "common/picker.h"
-#include "common/window.h"
+#include "common/dialog/help.h"
+#include "common/input/keys.h"
+#include "common/files/optionload.h"
+#include "common/dialog/picker.h"
+#include "common/screen/window.h"
 #include "keys_script.h"
 #include "platform/dos_scratch.h"
 

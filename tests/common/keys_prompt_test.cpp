@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/help.h"
-#include "common/keys.h"
+#include "common/dialog/help.h"
+#include "common/input/keys.h"
 #include "keys_script.h"
 #include "platform/console.h"
 

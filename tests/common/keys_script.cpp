@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/envflags.h"
-#include "common/help.h"
-#include "common/keys.h"
-#include "common/window.h"
+#include "common/screen/envflags.h"
+#include "common/dialog/help.h"
+#include "common/input/keys.h"
+#include "common/screen/window.h"
 #include "platform/console.h"
 
 namespace keytest {

@@ -1,15 +1,15 @@
 // Key codes through map_key and read_key, help on F1 and the hint for keys
 // without use, fed as key scripts to a child process.
 
-#include "common/keys.h"
+#include "common/input/keys.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "common/help.h"
-#include "common/window.h"
+#include "common/dialog/help.h"
+#include "common/screen/window.h"
 #include "keys_script.h"
 #include "platform/console.h"
 

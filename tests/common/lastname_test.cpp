@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "common/player.h"
+#include "common/records/player.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/window.h"
+#include "common/screen/window.h"
 #include "platform/console.h"
 #include "platform/dospath.h"
 #include "platform/tempdir.h"

@@ -1,7 +1,7 @@
 // League information file and team file: reading, refusals and the
 // writers' texts.
 
-#include "common/league.h"
+#include "common/records/league.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The league, team, index and option files on disk: missing, short and
 // refused files, and what the readers show.
 
-#include "common/leaguefile.h"
+#include "common/files/leaguefile.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "common/indexfile.h"
-#include "common/optionfile.h"
+#include "common/files/indexfile.h"
+#include "common/files/optionfile.h"
 #include "league_dir.h"
 
 namespace {

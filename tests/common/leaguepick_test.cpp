@@ -1,14 +1,14 @@
 // The league picker over the league files of the current directory.
 
-#include "common/leaguepick.h"
+#include "common/files/leaguepick.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "common/keys.h"
-#include "common/optionload.h"
+#include "common/input/keys.h"
+#include "common/files/optionload.h"
 #include "keys_script.h"
 #include "platform/dos_scratch.h"
 

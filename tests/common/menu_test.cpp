@@ -1,14 +1,14 @@
 // Hot-key menus, driven by key scripts in a child.
 
-#include "common/menu.h"
+#include "common/dialog/menu.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "common/gxwindow.h"
-#include "common/keys.h"
+#include "common/dialog/gxwindow.h"
+#include "common/input/keys.h"
 #include "keys_script.h"
 #include "screen_helpers.h"
 

@@ -1,14 +1,14 @@
 // The narration printers: screen, message delay and script.
 
-#include "common/narration.h"
+#include "common/screen/narration.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "common/envflags.h"
-#include "common/window.h"
+#include "common/screen/envflags.h"
+#include "common/screen/window.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/keys.h"
-#include "common/window.h"
+#include "common/input/keys.h"
+#include "common/screen/window.h"
 #include "platform/console.h"
 
 namespace {

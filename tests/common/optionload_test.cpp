@@ -1,14 +1,14 @@
 // The start-up load of the option records and paths, in a directory of
 // option files.
 
-#include "common/optionload.h"
+#include "common/files/optionload.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "common/optionfile.h"
+#include "common/files/optionfile.h"
 #include "league_dir.h"
 
 namespace {

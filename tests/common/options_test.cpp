@@ -1,7 +1,7 @@
 // The option records: bytes in and out, texts, clamps and the merge of
 // the three levels of game options.
 
-#include "common/options.h"
+#include "common/records/options.h"
 
 #include <gtest/gtest.h>
 

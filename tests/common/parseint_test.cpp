@@ -1,4 +1,4 @@
-#include "common/parseint.h"
+#include "common/input/parseint.h"
 
 #include <gtest/gtest.h>
 

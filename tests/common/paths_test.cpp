@@ -1,13 +1,13 @@
 // Name check and the paths built from the current directory text.
 
-#include "common/paths.h"
+#include "common/records/paths.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "common/names.h"
+#include "common/input/names.h"
 #include "platform/dospath.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The file and team pickers, driven by key scripts in a child, and the
 // small routines beside them.
 
-#include "common/picker.h"
+#include "common/dialog/picker.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "common/field.h"
-#include "common/help.h"
-#include "common/keys.h"
-#include "common/league.h"
+#include "common/dialog/field.h"
+#include "common/dialog/help.h"
+#include "common/input/keys.h"
+#include "common/records/league.h"
 #include "keys_script.h"
 #include "platform/dos_scratch.h"
 

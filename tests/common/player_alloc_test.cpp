@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/player.h"
+#include "common/records/player.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <functional>
 #include <string>
 
-#include "common/gamestate.h"
-#include "common/help.h"
-#include "common/indexfile.h"
-#include "common/player.h"
-#include "common/recalloc.h"
-#include "common/window.h"
+#include "common/records/gamestate.h"
+#include "common/dialog/help.h"
+#include "common/files/indexfile.h"
+#include "common/records/player.h"
+#include "common/records/recalloc.h"
+#include "common/screen/window.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "common/card.h"
-#include "common/player.h"
-#include "common/stats.h"
+#include "common/records/card.h"
+#include "common/records/player.h"
+#include "common/records/stats.h"
 
 namespace {
 

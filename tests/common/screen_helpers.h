@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "common/envflags.h"
-#include "common/keys.h"
-#include "common/window.h"
+#include "common/screen/envflags.h"
+#include "common/input/keys.h"
+#include "common/screen/window.h"
 #include "platform/console.h"
 
 namespace keyed {

@@ -1,7 +1,7 @@
 // The statistics record stream: heads, the record writers (golden bytes),
 // the reader with old-layout records, and where reading stops.
 
-#include "common/statstream.h"
+#include "common/files/statstream.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "common/keys.h"
-#include "common/optionload.h"
-#include "common/window.h"
+#include "common/input/keys.h"
+#include "common/files/optionload.h"
+#include "common/screen/window.h"
 #include "keys_script.h"
 #include "platform/console.h"
 #include "platform/tempdir.h"

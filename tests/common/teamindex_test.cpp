@@ -1,6 +1,6 @@
 // Team index entries and the index file's bytes.
 
-#include "common/teamindex.h"
+#include "common/records/teamindex.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "common/keys.h"
-#include "common/league.h"
-#include "common/player.h"
+#include "common/input/keys.h"
+#include "common/records/league.h"
+#include "common/records/player.h"
 #include "keys_script.h"
 
 namespace {

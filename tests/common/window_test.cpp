@@ -1,6 +1,6 @@
 // Text windows on the grid: frames, the stack, colours, failures.
 
-#include "common/window.h"
+#include "common/screen/window.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/envflags.h"
+#include "common/screen/envflags.h"
 #include "platform/console.h"
 #include "screen_helpers.h"
 

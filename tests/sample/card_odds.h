@@ -4,8 +4,8 @@
 // an out.
 #pragma once
 
-#include "common/card.h"
-#include "common/player.h"
+#include "common/records/card.h"
+#include "common/records/player.h"
 
 namespace sampletest {
 

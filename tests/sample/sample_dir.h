@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "common/envflags.h"
-#include "common/indexfile.h"
-#include "common/leaguedata.h"
-#include "common/leaguefile.h"
-#include "common/optionload.h"
-#include "common/player.h"
-#include "common/roster.h"
-#include "common/window.h"
+#include "common/screen/envflags.h"
+#include "common/files/indexfile.h"
+#include "common/files/leaguedata.h"
+#include "common/files/leaguefile.h"
+#include "common/files/optionload.h"
+#include "common/records/player.h"
+#include "common/files/roster.h"
+#include "common/screen/window.h"
 #include "platform/console.h"
 
 namespace sampletest {

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "common/optionfile.h"
-#include "common/options.h"
+#include "common/files/optionfile.h"
+#include "common/records/options.h"
 #include "sample_dir.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "card_odds.h"
-#include "common/playerfile.h"
+#include "common/files/playerfile.h"
 #include "sample_dir.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "common/gamestate.h"
-#include "common/keys.h"
+#include "common/records/gamestate.h"
+#include "common/input/keys.h"
 #include "game/control/atbat_keys.h"
 #include "game/engine/harness.h"
 #include "game/engine/table.h"

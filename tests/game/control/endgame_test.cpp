@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "common/gamestate.h"
-#include "common/help.h"
-#include "common/optionload.h"
-#include "common/statstream.h"
-#include "common/teamindex.h"
-#include "common/window.h"
+#include "common/records/gamestate.h"
+#include "common/dialog/help.h"
+#include "common/files/optionload.h"
+#include "common/files/statstream.h"
+#include "common/records/teamindex.h"
+#include "common/screen/window.h"
 #include "game/control/gamedata.h"
 #include "game/control/gamemain.h"
 #include "game/control/gamestart.h"
@@ -37,7 +37,7 @@
 #include "platform/tempdir.h"
 #include "play_game.h"
 #include "start_support.h"
-#include "common/roster.h"
+#include "common/files/roster.h"
 #include "common/screen_helpers.h"
 
 namespace {

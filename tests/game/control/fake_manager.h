@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/gamestate.h"
+#include "common/records/gamestate.h"
 #include "game/control/manager_iface.h"
 
 namespace playtest {

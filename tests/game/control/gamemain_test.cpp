@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "common/help.h"
-#include "common/window.h"
+#include "common/dialog/help.h"
+#include "common/screen/window.h"
 #include "game/control/gxassert.h"
 #include "platform/tempdir.h"
 #include "platform/console.h"

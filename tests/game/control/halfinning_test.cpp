@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/gamestate.h"
-#include "common/league.h"
-#include "common/window.h"
+#include "common/records/gamestate.h"
+#include "common/records/league.h"
+#include "common/screen/window.h"
 #include "game/control/game_teams.h"
 #include "game/control/halfinning.h"
 #include "play_game.h"

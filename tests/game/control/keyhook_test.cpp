@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "common/help.h"
-#include "common/keys.h"
+#include "common/dialog/help.h"
+#include "common/input/keys.h"
 #include "game/control/gamemain.h"
 #include "platform/tempdir.h"
 

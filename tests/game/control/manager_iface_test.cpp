@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "common/envflags.h"
-#include "common/gamestate.h"
+#include "common/screen/envflags.h"
+#include "common/records/gamestate.h"
 #include "fake_manager.h"
 #include "game/control/manager_iface.h"
 #include "game/engine/harness.h"

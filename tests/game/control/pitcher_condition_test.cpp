@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/gamestate.h"
-#include "common/window.h"
+#include "common/records/gamestate.h"
+#include "common/screen/window.h"
 #include "game/control/pitcher_condition.h"
 #include "game/engine/harness.h"
 #include "platform/tempdir.h"

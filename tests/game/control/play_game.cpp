@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "common/gamestate.h"
-#include "common/optionload.h"
-#include "common/window.h"
+#include "common/records/gamestate.h"
+#include "common/files/optionload.h"
+#include "common/screen/window.h"
 #include "game/control/play.h"
 #include "game/engine/booking.h"
 #include "game/engine/die.h"

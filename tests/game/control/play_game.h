@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/envflags.h"
+#include "common/screen/envflags.h"
 #include "game/control/play.h"
 #include "game/engine/harness.h"
 #include "fake_manager.h"

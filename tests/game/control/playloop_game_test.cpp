@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "common/gamestate.h"
-#include "common/help.h"
-#include "common/keys.h"
-#include "common/window.h"
+#include "common/records/gamestate.h"
+#include "common/dialog/help.h"
+#include "common/input/keys.h"
+#include "common/screen/window.h"
 #include "platform/clock.h"
 #include "platform/tempdir.h"
 #include "play_game.h"

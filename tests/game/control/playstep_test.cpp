@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "common/envflags.h"
-#include "common/gamestate.h"
-#include "common/optionload.h"
-#include "common/options.h"
-#include "common/window.h"
+#include "common/screen/envflags.h"
+#include "common/records/gamestate.h"
+#include "common/files/optionload.h"
+#include "common/records/options.h"
+#include "common/screen/window.h"
 #include "fake_manager.h"
 #include "game/control/playstep.h"
 #include "game/control/runner_instruction.h"

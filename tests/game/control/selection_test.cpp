@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/gamestate.h"
+#include "common/records/gamestate.h"
 #include "game/control/selection.h"
 #include "game/engine/harness.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "common/options.h"
+#include "common/records/options.h"
 #include "game/control/manager_iface.h"
 #include "platform/tempdir.h"
 

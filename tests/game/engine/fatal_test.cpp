@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/window.h"
+#include "common/screen/window.h"
 #include "game/engine/runners.h"
 #include "game/engine/tell.h"
 #include "harness.h"

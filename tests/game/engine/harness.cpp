@@ -10,7 +10,7 @@
 #include <cstring>
 #include <set>
 
-#include "common/window.h"
+#include "common/screen/window.h"
 #include "game/control/runner_instruction.h"
 #include "game/engine/atbat.h"
 #include "game/engine/context.h"

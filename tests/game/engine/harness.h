@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/gamestate.h"
+#include "common/records/gamestate.h"
 #include "game/engine/die.h"
 #include "game/engine/table.h"
 #include "game/engine/tell.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/engine/booking.h"
-#include "common/options.h"
+#include "common/records/options.h"
 #include "game/control/runner_instruction.h"
 #include "harness.h"
 

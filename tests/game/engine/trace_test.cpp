@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "common/envflags.h"
-#include "common/window.h"
+#include "common/screen/envflags.h"
+#include "common/screen/window.h"
 #include "game/engine/atbat.h"
 #include "game/engine/context.h"
 #include "platform/console.h"

@@ -1,3 +1,0 @@
-#include "common/envflags.h"
-
-ENVFLAGS* envflags = nullptr;

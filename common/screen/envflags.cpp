@@ -1,0 +1,3 @@
+#include "common/screen/envflags.h"
+
+ENVFLAGS* envflags = nullptr;
