@@ -21,6 +21,7 @@
 #include "game/control/startpitcher.h"
 #include "game/control/welcome.h"
 #include "game/engine/fatal.h"
+#include "game/engine/routines.h"
 #include "game/engine/table.h"
 #include "platform/atomic.h"
 #include "platform/clock.h"
@@ -57,6 +58,7 @@ void wire_engine() {
     set_routine(Routine::set_runner_instruction, [](int base) {
         if (base >= 1 && base <= 3) set_runner_instruction(Base[base]);
     });
+    install_play_routines();
 }
 
 }  // namespace
