@@ -44,11 +44,6 @@ bool going(int base) { return Base[base]->player && Base[base]->advance_decision
 // own on a line drive (to double him off).
 int throw_base_for(int base) { return status->play_code == kLineDrive ? base : base + 1; }
 
-void narrate_throw(int target) {
-    if (status->play_code == kRelay) tell_cont("the relay to %s", base_name(target));
-    else tell_cont("throwing to %s", base_name(target));
-}
-
 // The lead runner who tries, with the chance `only` when it is 0..10;
 // -1 when there is none.
 int lead_runner_trying(int only = -1) {
@@ -145,6 +140,11 @@ void draw_throw_screen() {
 }
 
 }  // namespace
+
+void narrate_throw(int target) {
+    if (status->play_code == kRelay) tell_cont("the relay to %s", base_name(target));
+    else tell_cont("throwing to %s", base_name(target));
+}
 
 void consult_manager(int kind) {
     switch (kind) {

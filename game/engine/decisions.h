@@ -16,3 +16,6 @@ void decide_advance();
 int ask_throw_target();
 void ask_advance(int base, int chance);
 bool may_return_to_base(int base);
+// The throw's line: "the relay to <base>" on a gap double, else
+// "throwing to <base>".
+void narrate_throw(int target);

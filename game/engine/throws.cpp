@@ -107,11 +107,6 @@ void send_on_grounder(Grounder form, int first, int second, int third, int earne
     resolve_advance_throw(earned);
 }
 
-void narrate_throw(int target) {
-    if (status->play_code == kRelay) tell_cont("the relay to %s", base_name(target));
-    else tell_cont("throwing to %s", base_name(target));
-}
-
 // The putout of a runner thrown out at `target`.
 int putout_fielder(int target) { return target == 4 ? 2 : target + 2; }
 
