@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/input/keys.h"
+#include "common/screen/numbers.h"
 #include "common/screen/window.h"
 
 namespace {

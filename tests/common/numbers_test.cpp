@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/input/keys.h"
+#include "common/screen/numbers.h"
 #include "common/screen/window.h"
 #include "platform/console.h"
 

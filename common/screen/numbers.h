@@ -1,0 +1,18 @@
+// Counts and decimals as text for the statistic displays, and their
+// columns in the current window.
+#pragma once
+
+#include <cstdint>
+
+// The count in decimal, ".." for 0.
+const char* format_count(std::int32_t count);  // static buffer, overwritten by the next call
+char* format_count_new(std::int32_t count);  // caller frees (delete[])
+// "-----" for a negative value, else "%.*f"; with 3 decimals a leading
+// "0" reads as a blank (" .300").  Caller frees (delete[]).
+char* format_decimal(float value, int decimals);
+// The texts above right-aligned in width columns and a blank, printed
+// into the current window.
+void print_decimal_column(float value, int decimals, int width);
+void print_count_column(std::int32_t count, int width);
+// 1 when every character is an ASCII letter or digit (an empty text too).
+int is_alphanumeric(const char* text);
