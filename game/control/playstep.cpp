@@ -5,6 +5,7 @@
 
 #include "common/screen/envflags.h"
 #include "common/records/gamestate.h"
+#include "common/records/player.h"
 #include "common/dialog/help.h"
 #include "common/files/optionload.h"
 #include "common/records/options.h"
@@ -22,10 +23,6 @@
 WINDOW* runner_panels[4] = {};
 
 namespace {
-
-const char* last_name(const PLAYER* p) {
-    return p && p->ptext && p->ptext->last_name ? p->ptext->last_name : "";
-}
 
 bool disabled(const LINEUP* slot) { return slot->state == 2 || slot->injured; }
 
@@ -123,7 +120,7 @@ void bring_up_next_batter() {
         const std::uint8_t mode = batting_mode();
         if (mode != kComputerManages) {
             char line[64];
-            std::snprintf(line, sizeof line, "You must pinchhit for %.20s", last_name(player));
+            std::snprintf(line, sizeof line, "You must pinchhit for %.20s", player_last_name(player));
             show_alert(10, 7, 60, 2, line, slot->state == 2 ? "He's been ejected" : "He's been injured");
             if (mode == 1) am_replace_disabled_batter();
             WINDOW* list = open_window(3, 2, 75, 23, 1);
@@ -210,7 +207,7 @@ void show_runner_panels() {
         clear_window();
         const PLAYER* runner = Base[base]->player;
         if (colour) platform::con_text_color(status->half == kHalfBottom ? kHomeRunnerColor : kRoadRunnerColor);
-        print_window(1, " %s", last_name(runner));
+        print_window(1, " %s", player_last_name(runner));
         move_cursor(1, 2);
         if (colour) platform::con_text_color(kRunnerFiguresColor);
         const FACTS* f = runner->facts;
