@@ -3,13 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The count in decimal, ".." for 0.
 const char* format_count(std::int32_t count);  // static buffer, overwritten by the next call
-char* format_count_new(std::int32_t count);  // caller frees (delete[])
+std::string format_count_new(std::int32_t count);
 // "-----" for a negative value, else "%.*f"; with 3 decimals a leading
-// "0" reads as a blank (" .300").  Caller frees (delete[]).
-char* format_decimal(float value, int decimals);
+// "0" reads as a blank (" .300").
+std::string format_decimal(float value, int decimals);
 // The texts above right-aligned in width columns and a blank, printed
 // into the current window.
 void print_decimal_column(float value, int decimals, int width);

@@ -77,9 +77,7 @@ void replace_runner(int base, bool (*holds)(const LINEUP*), const char* what) {
 }
 
 void append_notation(LINEUP* slot, bool close) {
-    char* text = play_notation(status->play_code, status->play_fielder);
-    append_lineup_scoresheet(slot, text);
-    delete[] text;
+    append_lineup_scoresheet(slot, play_notation(status->play_code, status->play_fielder).c_str());
     if (status->play_rbi) {
         int carets = status->play_rbi > 4 ? 4 : status->play_rbi;
         for (int i = 0; i < carets; ++i) append_lineup_scoresheet(slot, "^");
@@ -218,7 +216,7 @@ void show_runner_panels() {
     platform::con_set_attribute(saved_attr);
 }
 
-char* play_notation(std::int16_t code, std::int16_t fielder) {
+std::string play_notation(std::int16_t code, std::int16_t fielder) {
     const char* prefix = "??";
     bool numbered = true;  // the fielder's position follows
     if (code_in(code, {20, 57}) || code_between(code, 22, 28)) prefix = "G";
@@ -246,9 +244,9 @@ char* play_notation(std::int16_t code, std::int16_t fielder) {
     else if (code == 141) prefix = "cs", numbered = false;
     else if (code_in(code, {16, 150})) prefix = "pk", numbered = false;
     else if (code == 0) prefix = "SAC", numbered = false;
-    char* text = new char[20];
-    if (numbered) std::snprintf(text, 20, "%s%d", prefix, fielder);
-    else std::snprintf(text, 20, "%s", prefix);
+    char text[20];
+    if (numbered) std::snprintf(text, sizeof text, "%s%d", prefix, fielder);
+    else std::snprintf(text, sizeof text, "%s", prefix);
     return text;
 }
 
