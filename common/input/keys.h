@@ -1,4 +1,4 @@
-// Keys as the suite's key codes, prompts and number texts.
+// Keys as the suite's key codes and prompts.
 //
 // A key passes three stages: read_raw_key (the one reader of the
 // platform's key bytes), the key hook (extended keys to single codes,
@@ -53,16 +53,3 @@ bool key_waiting();
 
 std::int16_t read_yes_no(int echo);  // 1 yes, 0 no
 std::int16_t read_digit(int echo);   // 0..9, or KEY_ENTER
-
-// Number texts: the count in decimal, ".." for 0.
-const char* format_count(std::int32_t count);     // static buffer, overwritten by the next call
-char* format_count_new(std::int32_t count);       // caller frees (delete[])
-// "-----" for a negative value, else "%.*f"; with 3 decimals a leading
-// "0" reads as a blank (" .300").  Caller frees (delete[]).
-char* format_decimal(float value, int decimals);
-// The texts above right-aligned in width columns and a blank, printed
-// into the current window.
-void print_decimal_column(float value, int decimals, int width);
-void print_count_column(std::int32_t count, int width);
-// 1 when every character is an ASCII letter or digit (an empty text too).
-int is_alphanumeric(const char* text);

@@ -35,8 +35,7 @@ TEST(LeaguePicker, NameTitleAndHint) {
         keytest::Run run = keytest::run_script(c.keys, [&] {
             cwd_text = dir.dos();
             key_hook = keytest::snapshot_hook;
-            std::unique_ptr<char[]> name(pick_league(c.hint));
-            return "[" + std::string(name.get()) + "]";
+            return "[" + pick_league(c.hint) + "]";
         });
         EXPECT_EQ(run.result, c.result) << c.name;
         ASSERT_FALSE(run.screens.empty()) << c.name;
