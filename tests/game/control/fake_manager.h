@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/records/gamestate.h"
-#include "game/control/manager_iface.h"
+#include "game/engine/manager_iface.h"
 
 namespace playtest {
 

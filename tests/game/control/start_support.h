@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/records/options.h"
-#include "game/control/manager_iface.h"
+#include "game/engine/manager_iface.h"
 #include "platform/tempdir.h"
 
 namespace starttest {

@@ -1,4 +1,4 @@
-#include "game/control/manager_iface.h"
+#include "game/engine/manager_iface.h"
 
 #include "common/screen/envflags.h"
 #include "common/records/gamestate.h"
