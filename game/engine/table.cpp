@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "game/engine/fatal.h"
 
@@ -74,7 +75,9 @@ constexpr const char* kNames[kRoutineCount] = {
 
 }  // namespace
 
-void set_routine(Routine which, RoutineEntry entry) { entries()[static_cast<int>(which)] = std::move(entry); }
+RoutineEntry set_routine(Routine which, RoutineEntry entry) {
+    return std::exchange(entries()[static_cast<int>(which)], std::move(entry));
+}
 
 const RoutineEntry& routine_entry(Routine which) { return entries()[static_cast<int>(which)]; }
 

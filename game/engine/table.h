@@ -69,7 +69,8 @@ inline constexpr int kRoutineCount = static_cast<int>(Routine::count);
 
 using RoutineEntry = std::function<void(int argument)>;
 
-void set_routine(Routine which, RoutineEntry entry);
+// Puts `entry` in the table; returns the entry it replaced.
+RoutineEntry set_routine(Routine which, RoutineEntry entry);
 const RoutineEntry& routine_entry(Routine which);
 void clear_routines();  // every entry empty
 const char* routine_name(Routine which);
