@@ -205,15 +205,11 @@ void SuiteTest::SetUp() {
     current_window = nullptr;
     schedule_mode = 0;
     game_date.reset();
-    install_computer_manager(&manager_);
 }
 
 void SuiteTest::TearDown() {
     free_game_data();
-    install_computer_manager(nullptr);
-    set_fatal_hook({});
     set_runner_thresholds(nullptr);
-    set_die_source(nullptr);
     set_stat_stream(nullptr);
     screen_output = 1;
     fs::current_path(old_cwd_);
