@@ -50,6 +50,8 @@ const char* const kTitleLines[] = {
 LINEUP* home_pitcher_slot = nullptr;
 LINEUP* road_pitcher_slot = nullptr;
 
+}  // namespace
+
 void wire_engine() {
     set_fatal_hook([](const char* condition, const char* module, int line) {
         assertion_failed(condition, module, line);
@@ -58,8 +60,6 @@ void wire_engine() {
         if (base >= 1 && base <= 3) set_runner_instruction(Base[base]);
     });
 }
-
-}  // namespace
 
 bool load_start_options() {
     const int usable = load_option_files();
