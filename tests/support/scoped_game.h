@@ -24,9 +24,6 @@ public:
     ScopedPart(const ScopedPart&) = delete;
     ScopedPart& operator=(const ScopedPart&) = delete;
 
-    // Installs another part; the destructor still restores the first one.
-    void replace(Part part) { Set(std::move(part)); }
-
 private:
     Part before_;
 };

@@ -14,8 +14,8 @@
 
 #include "common/records/options.h"
 #include "game/engine/manager_iface.h"
-#include "support/scoped_game.h"
 #include "platform/tempdir.h"
+#include "support/scoped_game.h"
 
 namespace starttest {
 

@@ -1,5 +1,5 @@
-// The engine table: names and values from the one list, the setter's
-// return, and the stop of an empty entry.
+// The engine table: names and value names from the one list, the setter's
+// return and the table's guards.
 
 #include "game/engine/table.h"
 
