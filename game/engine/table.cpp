@@ -31,10 +31,6 @@ RoutineEntry set_routine(Routine which, RoutineEntry entry) {
 
 const RoutineEntry& routine_entry(Routine which) { return entries()[static_cast<int>(which)]; }
 
-void clear_routines() {
-    for (auto& entry : entries()) entry = nullptr;
-}
-
 const char* routine_name(Routine which) { return kNames[static_cast<int>(which)]; }
 
 const char* routine_argument(Routine which) { return kArguments[static_cast<int>(which)]; }

@@ -81,7 +81,6 @@ using RoutineEntry = std::function<void(int argument)>;
 // Puts `entry` in the table; returns the entry it replaced.
 RoutineEntry set_routine(Routine which, RoutineEntry entry);
 const RoutineEntry& routine_entry(Routine which);
-void clear_routines();  // every entry empty
 const char* routine_name(Routine which);
 // The name of the value the entry is called with, "none" for none.
 const char* routine_argument(Routine which);
