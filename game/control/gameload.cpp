@@ -21,8 +21,8 @@
 #include "game/control/gamedata.h"
 #include "game/control/gamemain.h"
 #include "game/control/gamestart.h"
-#include "game/control/manager_iface.h"
 #include "game/engine/context.h"
+#include "game/engine/manager_iface.h"
 #include "platform/dosfile.h"
 #include "platform/dospath.h"
 

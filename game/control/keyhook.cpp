@@ -2,6 +2,8 @@
 
 #include "game/control/keyhook.h"
 
+#include <utility>
+
 #include "common/dialog/help.h"
 #include "common/input/keys.h"
 #include "game/control/gamemain.h"
@@ -32,18 +34,22 @@ constexpr KeyCode kScanKeys[] = {
 // Until the team displays exist the keys show nothing.
 void no_team_display(int) {}
 
+TeamDisplay shown_team = no_team_display;
+
 std::int16_t team_key(int side) {
     if (!game_running) return kTeamKeyDone;
     std::int16_t saved = help_context;
     help_context = kHelpTeamDisplay;
-    team_display(side);
+    shown_team(side);
     help_context = saved;
     return kTeamKeyDone;
 }
 
 }  // namespace
 
-TeamDisplay team_display = no_team_display;
+TeamDisplay set_team_display(TeamDisplay display) {
+    return std::exchange(shown_team, display != nullptr ? display : no_team_display);
+}
 
 std::int16_t game_key_hook(int echo) {
     std::int16_t k = read_raw_key(echo);

@@ -13,10 +13,10 @@
 #include "game/control/alerts.h"
 #include "game/control/gamemain.h"
 #include "game/control/ingame_calls.h"
-#include "game/control/manager_iface.h"
 #include "game/control/pitcher_condition.h"
 #include "game/control/runner_instruction.h"
 #include "game/engine/die.h"
+#include "game/engine/manager_iface.h"
 #include "game/engine/scoresheet.h"
 #include "platform/console.h"
 
