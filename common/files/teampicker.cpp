@@ -9,6 +9,7 @@
 #include "common/records/league.h"
 #include "common/input/newtext.h"
 #include "common/dialog/picker.h"
+#include "common/dialog/prompts.h"
 #include "common/screen/window.h"
 #include "platform/console.h"
 

@@ -3,20 +3,25 @@
 #include "common/records/recalloc.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "common/dialog/help.h"
 #include "common/screen/window.h"
 
 namespace {
 
-std::function<bool(RecordAlloc)>& alloc_hook() {
-    static auto* hook = new std::function<bool(RecordAlloc)>();
+RecordAllocHook& alloc_hook() {
+    static auto* hook = new RecordAllocHook();
     return *hook;
 }
 
 }  // namespace
 
-void set_record_alloc_hook(std::function<bool(RecordAlloc)> hook) { alloc_hook() = std::move(hook); }
+RecordAllocHook set_record_alloc_hook(RecordAllocHook hook) {
+    RecordAllocHook replaced = std::move(alloc_hook());
+    alloc_hook() = std::move(hook);
+    return replaced;
+}
 
 bool record_alloc_refused(RecordAlloc what) {
     auto& hook = alloc_hook();

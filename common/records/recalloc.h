@@ -30,8 +30,10 @@ enum class RecordAlloc {
 };
 
 // Tests make an allocation fail: the hook returns true to fail it.  Without
-// a hook only a real shortage of memory fails.
-void set_record_alloc_hook(std::function<bool(RecordAlloc)> hook);
+// a hook only a real shortage of memory fails.  Returns the hook it
+// replaced (empty by default).
+using RecordAllocHook = std::function<bool(RecordAlloc)>;
+RecordAllocHook set_record_alloc_hook(RecordAllocHook hook);
 bool record_alloc_refused(RecordAlloc what);
 
 [[noreturn]] void record_alloc_failure(const char* message, const char* site);

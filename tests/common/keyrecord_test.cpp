@@ -2,6 +2,7 @@
 // the keystroke files.
 
 #include "common/input/keyrecord.h"
+#include "common/files/keyrecording.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -17,6 +18,7 @@
 #include "common/input/keys.h"
 #include "common/files/optionload.h"
 #include "common/dialog/picker.h"
+#include "common/dialog/prompts.h"
 #include "common/screen/window.h"
 #include "keys_script.h"
 #include "platform/dos_scratch.h"
@@ -80,7 +82,7 @@ std::string record(int keys_read) {
 
 TEST_F(KeyRecording, RecordsTheTypedBytes) {
     auto r = run(kStart + "A" + kEnter + stop_as("K1"), [] {
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         return record(2);
     });
     ASSERT_EQ(r.exit_code, 0) << r.err;
@@ -152,7 +154,7 @@ TEST_F(KeyRecording, NoFileWithoutAUsableName) {
 TEST_F(KeyRecording, AFailedSaveSaysSo) {
     std::filesystem::create_directory(dir.path() / "BAD.KEY");
     auto r = run(kStart + stop_as("BAD") + kEnter, [] {
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         return record(0);
     });
     ASSERT_EQ(r.exit_code, 0) << r.err;
@@ -167,7 +169,7 @@ TEST_F(KeyRecording, ReplayGoesOnFromTheKeyboard) {
     auto r = run(kEnter + kEnter + "z", [] {
         std::FILE* out = std::tmpfile();
         dup2(fileno(out), 1);
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         start_key_replay();
         std::vector<int> keys;
         for (int i = 0; i < 3; ++i) keys.push_back(read_key(1));
@@ -268,9 +270,9 @@ TEST_F(KeyRecording, ARecordingDrivesTheSameScreens) {
 
     auto typed = run(kStart + kDialogueKeys + stop_as("REC"), [&lineups] {
         toggle_key_recording();
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         std::string result = dialogue(lineups);
-        key_hook = map_key;
+        set_key_hook(map_key);
         read_key(0);
         toggle_key_recording();
         return result;
@@ -282,7 +284,7 @@ TEST_F(KeyRecording, ARecordingDrivesTheSameScreens) {
     EXPECT_EQ(file, file_of(kDialogueKeys));
 
     auto scripted = run(file, [&lineups] {
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         return dialogue(lineups);
     });
     ASSERT_EQ(scripted.exit_code, 0) << scripted.err;
@@ -291,7 +293,7 @@ TEST_F(KeyRecording, ARecordingDrivesTheSameScreens) {
 
     auto replayed = run(kEnter, [&lineups] {
         start_key_replay();
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         return dialogue(lineups);
     });
     ASSERT_EQ(replayed.exit_code, 0) << replayed.err;

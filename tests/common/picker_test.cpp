@@ -43,7 +43,7 @@ std::string picked(char* text) {
 
 keytest::Run run_pick(const std::string& dir, const std::string& pattern, const std::string& keys) {
     return keytest::run_script(keys, [&dir, &pattern] {
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         last_exit_key = 0;
         return picked(pick_file(dir, pattern));
     });
@@ -223,7 +223,7 @@ TEST_F(FilePicker, InsTypesOverTheFirstName) {
 TEST_F(FilePicker, HelpContextWhilePicking) {
     dir.put("BOS.LNP", "x");
     auto run = keytest::run_script(kEnter, [this] {
-        key_hook = keytest::context_hook;
+        set_key_hook(keytest::context_hook);
         help_context = 5;
         std::unique_ptr<char[]> name(pick_file(dir.dos(), "*.LNP"));
         return std::to_string(keytest::context_seen) + " " + std::to_string(help_context);
@@ -253,7 +253,7 @@ TEST_F(FilePicker, FirstFileAndExistence) {
 
 TEST(AskAbbreviation, EditsAnEmptyText) {
     auto run = keytest::run_script("bos" + kEnter, [] {
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         std::unique_ptr<char[]> text(ask_abbreviation());
         return std::string(text.get());
     });
@@ -303,7 +303,7 @@ LEAGUE two_divisions() {
 
 keytest::Run run_team(const LEAGUE& league, int division, int team, const std::string& keys) {
     return keytest::run_script(keys, [&league, division, team] {
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         std::unique_ptr<char[]> chosen(pick_team_at(league, division, team));
         return "[" + std::string(chosen.get()) + "]";
     });
@@ -436,7 +436,7 @@ TEST(TeamPicker, NoTeamsReturnsAtOnce) {
 
 TEST(TeamPicker, KeepsTheHelpContext) {
     auto run = keytest::run_script(kEnter, [] {
-        key_hook = keytest::context_hook;
+        set_key_hook(keytest::context_hook);
         help_context = 7;
         std::unique_ptr<char[]> chosen(pick_team(two_divisions()));
         return std::to_string(keytest::context_seen) + " " + std::to_string(help_context) + " " + chosen.get();

@@ -12,6 +12,7 @@
 #include "common/screen/envflags.h"
 #include "platform/console.h"
 #include "screen_helpers.h"
+#include "support/scoped_common.h"
 
 namespace {
 
@@ -20,10 +21,7 @@ using platform::con_row_text;
 
 class Windows : public keyed::BlankScreen {
 protected:
-    void TearDown() override {
-        BlankScreen::TearDown();
-        set_window_alloc_hook(nullptr);
-    }
+    gxtest::ScopedWindowAllocHook no_failing_allocation{nullptr};
 };
 
 TEST_F(Windows, FramedGeometry) {
