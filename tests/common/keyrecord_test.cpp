@@ -21,6 +21,8 @@
 #include "common/dialog/prompts.h"
 #include "common/screen/window.h"
 #include "keys_script.h"
+#include "platform/console.h"
+#include "support/scoped_common.h"
 #include "platform/dos_scratch.h"
 
 namespace {
@@ -364,6 +366,34 @@ TEST(KeystrokePath, Cases) {
         EXPECT_EQ(keystroke_path(c.name), c.path) << c.cwd << " " << c.name;
     }
     cwd_text = saved;
+}
+
+}  // namespace
+
+namespace {
+
+int replay_ends = 0;
+void count_replay_end() { ++replay_ends; }
+
+// The tape alone: it hands out the replayed bytes up to the stop, then
+// switches replay off and reports the end through its hook, drawing
+// nothing itself.
+TEST(KeystrokeTape, ReplayEndsThroughTheHook) {
+    platform::con_reset();
+    gxtest::ScopedReplayEndHook hook(count_replay_end);
+    replay_ends = 0;
+    std::memset(replay_buffer, 0, sizeof replay_buffer);
+    const std::uint8_t bytes[] = {'a', 0, 59, 'b'};
+    std::memcpy(replay_buffer, bytes, sizeof bytes);
+    replay_pos = 0;
+    replaying_keys = 1;
+    std::vector<int> got;
+    for (int i = 0; i < 5; ++i) got.push_back(next_replay_key());
+    EXPECT_EQ(got, (std::vector<int>{'a', 0, 59, 'b', -1}));
+    EXPECT_EQ(replaying_keys, 0);
+    EXPECT_EQ(replay_ends, 1);
+    EXPECT_EQ(platform::con_screen_text(), std::string(25, '\n')) << "the tape draws nothing";
+    replay_pos = 0;
 }
 
 }  // namespace
