@@ -76,13 +76,18 @@ void show_replay_end() {
     close_window(box);
 }
 
-// Installed before main runs: this unit is linked into every program that
-// reads a key (read_key and the waits need it).
-[[maybe_unused]] const bool lower_layer_boxes_installed = [] {
+}  // namespace
+
+void install_failure_boxes() {
     set_window_failure_hook(show_window_failure);
     set_replay_end_hook(show_replay_end);
-    return true;
-}();
+}
+
+namespace {
+
+// Installed before main runs: this unit is linked into every program that
+// reads a key (read_key and the waits need it).
+[[maybe_unused]] const bool failure_boxes_installed = (install_failure_boxes(), true);
 
 }  // namespace
 

@@ -11,6 +11,13 @@ inline constexpr std::int16_t kHelpKeyHint = 9;   // the hint for a key without 
 inline constexpr std::int16_t kHelpWait = 15;     // wait_for_enter, pause_or_quit
 inline constexpr std::int16_t kHelpYesNo = 27;    // read_yes_no
 
+// Installs the boxes the lower layers report through: the window
+// allocation failure and the end of a keystroke replay.  Done before main
+// in every program that links this module (each that reads a key through
+// read_key or a wait); a program that draws windows but reads its keys
+// elsewhere calls it at the start of main.
+void install_failure_boxes();
+
 void show_help();
 void show_key_hint();
 // A three-line framed message box with `text` until the user goes on.
