@@ -20,7 +20,7 @@
 #include "game/engine/scoresheet.h"
 #include "game/engine/table.h"
 #include "platform/random.h"
-#include "support/scoped_game.h"
+#include "tests/support/scoped_game.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The file picker and the small routines beside it.
 
 #include "common/dialog/picker.h"
+#include "common/dialog/prompts.h"
 
 #include <algorithm>
 #include <cstdint>

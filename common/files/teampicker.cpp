@@ -8,6 +8,7 @@
 #include "common/input/keys.h"
 #include "common/records/league.h"
 #include "common/dialog/picker.h"
+#include "common/dialog/prompts.h"
 #include "common/screen/window.h"
 #include "platform/console.h"
 

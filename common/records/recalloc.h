@@ -32,7 +32,7 @@ enum class RecordAlloc {
 
 // Tests make an allocation fail: the hook returns true to fail it.  Without
 // a hook only a real shortage of memory fails.  Returns the hook it
-// replaced.
+// replaced (empty by default).
 using RecordAllocHook = std::function<bool(RecordAlloc)>;
 RecordAllocHook set_record_alloc_hook(RecordAllocHook hook);
 bool record_alloc_refused(RecordAlloc what);

@@ -9,6 +9,7 @@
 #include "common/screen/envflags.h"
 #include "common/records/gamestate.h"
 #include "common/dialog/help.h"
+#include "common/dialog/prompts.h"
 #include "common/input/keys.h"
 #include "common/files/optionload.h"
 #include "common/files/statstream.h"

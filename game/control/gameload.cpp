@@ -7,6 +7,7 @@
 
 #include "common/records/gamestate.h"
 #include "common/dialog/help.h"
+#include "common/dialog/prompts.h"
 #include "common/files/indexfile.h"
 #include "common/input/keys.h"
 #include "common/records/league.h"

@@ -64,7 +64,9 @@ void wire_engine() {
 }
 
 bool load_start_options() {
-    const int usable = load_option_files();
+    std::string problem;
+    const int usable = load_option_files(&problem);
+    if (!usable) print_window(1, "%s", problem.c_str());
     apply_start_overrides();
     set_runner_thresholds(current_flags);
     return usable != 0;

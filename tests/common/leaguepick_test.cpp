@@ -34,7 +34,7 @@ TEST(LeaguePicker, NameTitleAndHint) {
     for (const Case& c : cases) {
         keytest::Run run = keytest::run_script(c.keys, [&] {
             cwd_text = dir.dos();
-            key_hook = keytest::snapshot_hook;
+            set_key_hook(keytest::snapshot_hook);
             return "[" + pick_league(c.hint) + "]";
         });
         EXPECT_EQ(run.result, c.result) << c.name;

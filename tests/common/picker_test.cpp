@@ -42,7 +42,7 @@ std::string picked(const std::unique_ptr<char[]>& owned) {
 
 keytest::Run run_pick(const std::string& dir, const std::string& pattern, const std::string& keys) {
     return keytest::run_script(keys, [&dir, &pattern] {
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         last_exit_key = 0;
         return picked(pick_file(dir, pattern));
     });
@@ -222,7 +222,7 @@ TEST_F(FilePicker, InsTypesOverTheFirstName) {
 TEST_F(FilePicker, HelpContextWhilePicking) {
     dir.put("BOS.LNP", "x");
     auto run = keytest::run_script(kEnter, [this] {
-        key_hook = keytest::context_hook;
+        set_key_hook(keytest::context_hook);
         help_context = 5;
         std::unique_ptr<char[]> name(pick_file(dir.dos(), "*.LNP"));
         return std::to_string(keytest::context_seen) + " " + std::to_string(help_context);
@@ -250,7 +250,7 @@ TEST_F(FilePicker, FirstFileAndExistence) {
 
 TEST(AskAbbreviation, EditsAnEmptyText) {
     auto run = keytest::run_script("bos" + kEnter, [] {
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         return ask_abbreviation();
     });
     ASSERT_EQ(run.exit_code, 0) << run.err;
@@ -299,7 +299,7 @@ LEAGUE two_divisions() {
 
 keytest::Run run_team(const LEAGUE& league, int division, int team, const std::string& keys) {
     return keytest::run_script(keys, [&league, division, team] {
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         return "[" + pick_team_at(league, division, team) + "]";
     });
 }
@@ -431,7 +431,7 @@ TEST(TeamPicker, NoTeamsReturnsAtOnce) {
 
 TEST(TeamPicker, KeepsTheHelpContext) {
     auto run = keytest::run_script(kEnter, [] {
-        key_hook = keytest::context_hook;
+        set_key_hook(keytest::context_hook);
         help_context = 7;
         const std::string chosen = pick_team(two_divisions());
         return std::to_string(keytest::context_seen) + " " + std::to_string(help_context) + " " + chosen;
