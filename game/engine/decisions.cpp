@@ -7,10 +7,11 @@
 #include <cstdio>
 
 #include "common/dialog/help.h"
+#include "common/dialog/prompts.h"
 #include "common/input/keys.h"
 #include "common/records/gamestate.h"
 #include "common/screen/window.h"
-#include "game/control/manager_iface.h"
+#include "game/engine/manager_iface.h"
 #include "game/engine/context.h"
 #include "game/engine/fatal.h"
 #include "game/engine/nailchance.h"
