@@ -89,6 +89,7 @@ void free_game_data() {
     release(home_team_record);
     release(road_team_record);
     home_team_nickname = nullptr;
+    home_team_abbreviation = road_team_abbreviation = nullptr;
 
     current_flags = nullptr;
     current_series = nullptr;

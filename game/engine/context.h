@@ -7,3 +7,6 @@ struct WINDOW;
 extern const char* home_team_nickname;
 // The game screen's trace window; null: the current window.
 extern WINDOW* trace_window;
+// The teams' abbreviations (from the game's start); null: none.
+extern const char* home_team_abbreviation;
+extern const char* road_team_abbreviation;

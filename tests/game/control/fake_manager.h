@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/records/gamestate.h"
@@ -30,6 +31,8 @@ public:
     std::deque<std::int16_t> throws;    // default 0
     std::deque<std::int16_t> advances;  // default 0
     std::vector<ManagerCall> calls;
+    // The base and nail chance of each am_decide_advance, in order.
+    std::vector<std::pair<int, int>> advance_asks;
 
     // The replacements: empty hooks make no change.
     std::function<void()> on_defensive_substitutions;
@@ -73,7 +76,8 @@ public:
     void advance_manager_rotations() override { log("advance_manager_rotations"); }
     void free_game_managers() override { log("free_game_managers"); }
     std::int16_t am_choose_throw() override { return answer("am_choose_throw", throws, 0); }
-    std::int16_t am_decide_advance(std::int16_t, std::int16_t) override {
+    std::int16_t am_decide_advance(std::int16_t base, std::int16_t chance) override {
+        advance_asks.emplace_back(base, chance);
         return answer("am_decide_advance", advances, 0);
     }
 

@@ -1,0 +1,5 @@
+// The umpire-argument check: no arguments are started yet.
+
+#include "game/engine/argument.h"
+
+void check_argument() {}
