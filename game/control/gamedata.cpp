@@ -88,7 +88,7 @@ void free_game_data() {
     release(road_league);
     release(home_team_record);
     release(road_team_record);
-    home_team_nickname = nullptr;
+    home_team_facts = road_team_facts = nullptr;
 
     current_flags = nullptr;
     current_series = nullptr;

@@ -172,7 +172,8 @@ void load_game_data() {
 
     read_team_file(*home_team_record, home_team_paths);
     read_team_file(*road_team_record, road_team_paths);
-    home_team_nickname = home_team_record->nickname;
+    home_team_facts = home_team_record;
+    road_team_facts = road_team_record;
     check_series_id();
 
     home_team_index = load_team(home_league_paths, *home_league, home_team_paths, 1);
