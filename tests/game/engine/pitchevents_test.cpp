@@ -29,7 +29,6 @@ PLAYER* on(int base) { return Base[base]->player; }
 
 void prepare(Fixture& fx, int code, int bases, int balls) {
     install_play_routines();
-    set_routine(Routine::narrate_before_pitch, [](int) {});
     status->trace_on = 0;  // no pre-pitch scene
     put_runners(fx, bases);
     status->play_code = static_cast<std::int16_t>(code);
