@@ -124,14 +124,15 @@ TEST(PrePitch, ManagerNameVisitsAndNerves) {
 }
 
 TEST(PrePitch, VisitFlagAndTheBottomHalfsManager) {
-    Scene s;
-    status->consecutive_reached = 5;
-    s.fx.die.push_roll(3, 1);
-    s.fx.die.push_roll(8, 4);
-    narrate_before_pitch();
-    EXPECT_EQ(status->mound_visit_made, 1);
-    EXPECT_EQ(s.fx.sink.texts().front(), "Marrick has earned a visit from Ruddle");
-
+    {
+        Scene s;
+        status->consecutive_reached = 5;
+        s.fx.die.push_roll(3, 1);
+        s.fx.die.push_roll(8, 4);
+        narrate_before_pitch();
+        EXPECT_EQ(status->mound_visit_made, 1);
+        EXPECT_EQ(s.fx.sink.texts().front(), "Marrick has earned a visit from Ruddle");
+    }
     Scene bottom;
     bottom.fx.set_half(kHalfBottom, 4);
     status->consecutive_reached = 5;
