@@ -54,7 +54,7 @@ struct Scene {
 enum class Tail { batter_and_pitch, pitch, none };
 
 struct Case {
-    const char* name;
+    std::string name;
     std::function<void(Scene&)> setup;
     Draws draws;
     std::vector<std::string> lines;
@@ -108,17 +108,30 @@ TEST(PrePitch, ManagerNameVisitsAndNerves) {
     };
     const std::vector<std::string> visit = {"Manager Ruddle saunters out to the mound", "after a little chit-chat",
                                             "the umpire comes out to break it up", "and we're ready to go"};
+    const std::vector<std::string> nerves = {"Manager Ruddle has seen happier times"};
+    // Every name x reached x visit x margin.
+    std::vector<Case> cases;
+    for (const char* manager : {"", "Ruddle"})
+        for (int reached : {2, 5})
+            for (int visited : {0, 1})
+                for (int lead : {2, 3}) {
+                    Case c{std::string("manager '") + manager + "' reached " + std::to_string(reached) + " visited " +
+                               std::to_string(visited) + " lead " + std::to_string(lead),
+                           at(reached, visited, lead, manager), kNoDraws, {}};
+                    if (*manager && reached == 5 && !visited) {
+                        c.draws = {{3, 0}};
+                        c.lines = visit;
+                    } else if (*manager && reached == 2 && lead == 2) {
+                        c.draws = {{9, 7}};
+                        c.lines = nerves;
+                    }
+                    cases.push_back(c);
+                }
+    run_cases(cases);
     run_cases({
-        {"no name, five reached", at(5, 0, 0, ""), kNoDraws, {}},
-        {"no name, two reached", at(2, 0, 0, ""), kNoDraws, {}},
-        {"five reached, no visit yet", at(5, 0, 0, "Ruddle"), {{3, 0}}, visit},
-        {"five reached, visit made", at(5, 1, 0, "Ruddle"), kNoDraws, {}},
         {"four reached", at(4, 0, 0, "Ruddle"), kNoDraws, {}},
         {"six reached", at(6, 0, 0, "Ruddle"), kNoDraws, {}},
-        {"two reached, within 2", at(2, 0, 2, "Ruddle"), {{9, 7}}, {"Manager Ruddle has seen happier times"}},
-        {"two reached, within 2 the other way", at(2, 1, -2, "Ruddle"), {{9, 7}},
-         {"Manager Ruddle has seen happier times"}},
-        {"two reached, 3 apart", at(2, 0, 3, "Ruddle"), kNoDraws, {}},
+        {"two reached, within 2 the other way", at(2, 1, -2, "Ruddle"), {{9, 7}}, nerves},
         {"two reached, 3 apart the other way", at(2, 0, -3, "Ruddle"), kNoDraws, {}},
     });
 }
