@@ -13,6 +13,7 @@
 #include "game/engine/scoresheet.h"
 #include "game/engine/table.h"
 #include "platform/random.h"
+#include "tests/support/scoped_game.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr std::int16_t kChartWalk = 85;
 
 // One side of nine, slot k at position k; every card the same.
 struct Game {
+    gxtest::ScopedRoutineTable routines;  // the table as it was after the game
     std::vector<PLAYER*> players;
     LINEUP* ring = nullptr;
     PITCHER* pitcher = nullptr;
@@ -69,7 +71,6 @@ struct Game {
     }
 
     ~Game() {
-        clear_routines();
         for (PLAYER* p : players) free_player(p);
         LINEUP* slot = ring;
         for (int k = 0; k < 9; ++k) {

@@ -11,15 +11,16 @@
 #include "common/records/gamestate.h"
 #include "common/files/optionload.h"
 #include "common/screen/window.h"
-#include "game/control/manager_iface.h"
 #include "game/control/play.h"
 #include "game/control/runner_instruction.h"
 #include "game/engine/booking.h"
 #include "game/engine/fatal.h"
+#include "game/engine/manager_iface.h"
 #include "game/engine/runners.h"
 #include "game/engine/scoresheet.h"
 #include "game/engine/table.h"
 #include "platform/random.h"
+#include "tests/support/scoped_game.h"
 
 namespace {
 
@@ -184,13 +185,14 @@ void install_plays() {
 
 void BM_SilentGames(benchmark::State& state) {
     SwingAway manager;
-    install_computer_manager(&manager);
+    gxtest::ScopedManager installed(&manager);
+    gxtest::ScopedRoutineTable routines;
     install_plays();
     std::int64_t games = 0;
     std::int64_t steps = 0;
     std::int64_t stopped = 0;
     std::uint32_t seed = 1;
-    set_fatal_hook([](const char*, const char*, int) { throw NeedsBullpen{}; });
+    gxtest::ScopedFatal bullpen_stop([](const char*, const char*, int) { throw NeedsBullpen{}; });
     for (auto _ : state) {
         state.PauseTiming();
         auto* game = new Game;
@@ -208,9 +210,6 @@ void BM_SilentGames(benchmark::State& state) {
         delete game;
         state.ResumeTiming();
     }
-    install_computer_manager(nullptr);
-    set_fatal_hook(nullptr);
-    clear_routines();
     state.counters["games/s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
     state.counters["stopped"] = static_cast<double>(stopped) / static_cast<double>(games ? games : 1);
     state.counters["steps/game"] = static_cast<double>(steps) / static_cast<double>(games ? games : 1);

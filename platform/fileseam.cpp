@@ -27,7 +27,11 @@ bool fails_now(SeamOp op) {
 
 }  // namespace
 
-void seam_fail_nth(SeamOp op, int n) { armed[index_of(op)] = n > 0 ? n : 0; }
+int seam_fail_nth(SeamOp op, int n) {
+    const int replaced = armed[index_of(op)];
+    armed[index_of(op)] = n > 0 ? n : 0;
+    return replaced;
+}
 
 void seam_reset() {
     for (int i = 0; i < op_count; ++i) armed[i] = calls[i] = 0;

@@ -11,7 +11,9 @@ namespace platform {
 
 enum class SeamOp { write, fsync, rename, truncate };
 
-void seam_fail_nth(SeamOp op, int n);  // n >= 1; 0 disarms that operation
+// n >= 1; 0 disarms that operation.  Returns the count it replaced (the
+// calls that were left until the failure, 0 when disarmed).
+int seam_fail_nth(SeamOp op, int n);
 void seam_reset();                     // disarms every operation
 int seam_calls(SeamOp op);             // calls made since the last reset
 

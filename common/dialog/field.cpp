@@ -115,9 +115,8 @@ void GXfield::edit(std::int16_t w1, std::int16_t w2, std::int16_t w3, std::int16
     }
     if (!picker) {
         edit_field(win, value, length);
-    } else if (char* picked = picker(w1, w2, w3, w4)) {
-        store(std::strcmp(picked, "CLEAR") == 0 ? nullptr : picked);
-        delete[] picked;
+    } else if (const std::unique_ptr<char[]> picked = picker(w1, w2, w3, w4)) {
+        store(std::strcmp(picked.get(), "CLEAR") == 0 ? nullptr : picked.get());
     }
     platform::con_set_attribute(attr);
     trim_right(value);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "common/screen/window.h"
 
@@ -12,9 +13,10 @@ class GXwindow;
 // The key code that ended the last line edit (or left a picker).
 extern std::int16_t last_exit_key;
 
-// A picker: four words passed through unchanged; returns a new text
-// (delete[]) or null.  Forms use the same shape for their pick callback.
-using FieldPicker = char* (*)(std::int16_t, std::int16_t, std::int16_t, std::int16_t);
+// A picker: four words passed through unchanged; returns an owned text
+// or null (nothing picked).  Forms use the same shape for their pick
+// callback.
+using FieldPicker = std::unique_ptr<char[]> (*)(std::int16_t, std::int16_t, std::int16_t, std::int16_t);
 
 class GXfield {
 public:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/dialog/field.h"
+#include "common/dialog/prompts.h"
 #include "common/input/keys.h"
 #include "platform/console.h"
 
@@ -141,7 +142,7 @@ char* edit_field(WINDOW* window, char* buffer, int length) {
     select_window(window);
     move_cursor(1, 1);
     platform::con_set_cursor(platform::CursorShape::normal);
-    int k = key_hook(0);
+    int k = resolve_key_requests(key_hook(0), 0);
     if (is_exit_key(k)) {
         last_exit_key = static_cast<std::int16_t>(k);
     } else {
@@ -150,7 +151,7 @@ char* edit_field(WINDOW* window, char* buffer, int length) {
             clear_window();
             print_window(0, "%s", e.w.c_str());
             move_cursor(e.c, 1);
-            k = key_hook(0);
+            k = resolve_key_requests(key_hook(0), 0);
             if (is_exit_key(k)) {
                 last_exit_key = static_cast<std::int16_t>(k);
                 break;

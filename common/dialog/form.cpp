@@ -32,9 +32,7 @@ std::int16_t run_form(const FieldAt& field, int first, int last, int enter_mode,
                 break;
             case KEY_F9:
                 if (field(i).pickerMode() == 1 && pick) {
-                    char* text = pick(w1, w2, w3, w4);
-                    field(i).setText(text);
-                    delete[] text;
+                    field(i).setText(pick(w1, w2, w3, w4).get());
                     break;
                 }
                 if (!enter_picks) break;

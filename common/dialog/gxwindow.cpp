@@ -6,6 +6,7 @@
 
 #include "common/screen/envflags.h"
 #include "common/dialog/help.h"
+#include "common/dialog/prompts.h"
 #include "common/input/keys.h"
 #include "platform/console.h"
 

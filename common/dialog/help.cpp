@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/screen/envflags.h"
+#include "common/dialog/prompts.h"
+#include "common/input/keyrecord.h"
 #include "common/input/keys.h"
+#include "common/screen/envflags.h"
 #include "common/screen/window.h"
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -46,9 +48,63 @@ std::int16_t read_key_and_drain() {
     return k;
 }
 
+// The window layer's allocation failure: its lines, then one key (a
+// record opened without saving waits for Enter instead).
+void show_window_failure(const WindowFailure& failure) {
+    print_failure(1, "%s", failure.first_line);
+    print_failure(1, "%s", failure.site);
+    if (!failure.nosave) {
+        static const char* const lines[] = {
+            "This is a memory problem",
+            "You may be able to avoid this problem",
+            "  if you reboot with no accessories ",
+            "The program cannot finished",
+            "Press any key to exit",
+        };
+        for (const char* line : lines) print_failure(1, "%s", line);
+        read_key(0);
+    } else {
+        wait_for_enter();
+    }
+}
+
+void show_replay_end() {
+    WINDOW* box = open_window(10, 7, 60, 2, 1);
+    print_window(1, "%s", "Keystroke replay complete");
+    print_window(0, "%s", "Hit return, then enter keystrokes from keyboard");
+    wait_for_enter();
+    close_window(box);
+}
+
+}  // namespace
+
+void install_failure_boxes() {
+    set_window_failure_hook(show_window_failure);
+    set_replay_end_hook(show_replay_end);
+}
+
+namespace {
+
+// Installed before main runs: this unit is linked into every program that
+// reads a key (read_key and the waits need it).
+[[maybe_unused]] const bool failure_boxes_installed = (install_failure_boxes(), true);
+
 }  // namespace
 
 ComputerGameTest computer_manages_both = no_computer_game;
+
+ComputerGameTest set_computer_game_test(ComputerGameTest test) {
+    ComputerGameTest replaced = computer_manages_both;
+    computer_manages_both = test ? test : no_computer_game;
+    return replaced;
+}
+
+void show_message(const char* text) {
+    WINDOW* w = open_window(10, 5, 60, 3, 1);
+    print_window(1, "%s", text);
+    wait_for_enter();
+    close_window(w);
+}
 
 void show_help() {
     WINDOW* w = open_window(10, 5, 60, 18, 1);
@@ -110,7 +166,11 @@ void pause_or_quit() {
     close_window(box);
 }
 
-void set_quit_hook(QuitHook hook) { quit_hook = hook; }
+QuitHook set_quit_hook(QuitHook hook) {
+    QuitHook replaced = quit_hook;
+    quit_hook = hook;
+    return replaced;
+}
 
 void quit_program() {
     if (quit_hook) quit_hook();

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "common/dialog/prompts.h"
 #include "common/input/keys.h"
 #include "common/screen/window.h"
 #include "platform/console.h"

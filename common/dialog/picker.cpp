@@ -1,6 +1,7 @@
 // The file picker and the small routines beside it.
 
 #include "common/dialog/picker.h"
+#include "common/dialog/prompts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -128,12 +129,12 @@ void draw_current(const FileList& list, bool high) {
 
 // The line editor over the first name, in its boxes; the name as it then
 // reads.
-char* type_over(const std::string& name) {
+std::unique_ptr<char[]> type_over(const std::string& name) {
     WINDOW* prompt = open_window(29, 19, 23, 1, 1);
     print_window(0, "%s", "Type the abbreviation");
     WINDOW* box = open_window(34, 22, 13, 1, 1);
-    char* text = new_text(name, kTypedNameLength + 1);
-    edit_field(box, text, kTypedNameLength);
+    std::unique_ptr<char[]> text = new_text(name, kTypedNameLength + 1);
+    edit_field(box, text.get(), kTypedNameLength);
     close_window(box);
     close_window(prompt);
     return text;
@@ -141,7 +142,7 @@ char* type_over(const std::string& name) {
 
 }  // namespace
 
-char* pick_file(std::string_view directory, std::string_view pattern) {
+std::unique_ptr<char[]> pick_file(std::string_view directory, std::string_view pattern) {
     const std::int16_t saved_context = help_context;
     help_context = kHelpFilePicker;
 
@@ -154,7 +155,7 @@ char* pick_file(std::string_view directory, std::string_view pattern) {
     list.first();
 
     WINDOW* window = open_window(20, 5, 40, 15, 1);
-    char* chosen = nullptr;
+    std::unique_ptr<char[]> chosen;
     bool page_changed = true;
     for (bool done = false; !done;) {
         if (page_changed) show_page(list);
@@ -194,18 +195,18 @@ char* pick_file(std::string_view directory, std::string_view pattern) {
     return chosen;
 }
 
-char* find_first_file(std::string_view directory, std::string_view pattern) {
+std::string find_first_file(std::string_view directory, std::string_view pattern) {
     std::vector<std::string> names = listed_files(directory, pattern);
-    return new_text(names.empty() ? std::string_view() : std::string_view(names.front()));
+    return names.empty() ? std::string() : names.front();
 }
 
 int file_exists(const char* path) { return path && platform::file_exists(path) ? 1 : 0; }
 
 int file_exists(const std::string& path) { return platform::file_exists(path) ? 1 : 0; }
 
-char* ask_abbreviation() {
+std::string ask_abbreviation() {
     WINDOW* box = open_window(34, 21, 13, 1, 1);
-    char* text = new_text("", kTypedNameLength + 1);
+    char text[kTypedNameLength + 1] = {};
     edit_field(box, text, kTypedNameLength);
     close_window(box);
     return text;

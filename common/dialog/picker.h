@@ -2,10 +2,11 @@
 // directory), the team picker (a league's abbreviations, one column per
 // division) and the small routines that go with them.
 //
-// Texts returned here are new allocations the caller frees (delete[]),
-// except center_text's static buffer.
+// The file picker's choice is an owned buffer (null when the user left
+// it); the other texts are strings, except center_text's static buffer.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,30 +21,30 @@ struct LEAGUE;
 // lets the user type one over the first name; F10 or Esc return null and
 // leave last_exit_key at Esc.  The caller checks a typed name before it
 // builds a path from it, and treats "" as no choice.
-char* pick_file(std::string_view directory, std::string_view pattern);
+std::unique_ptr<char[]> pick_file(std::string_view directory, std::string_view pattern);
 
 // The grid of the league's abbreviations with the highlight first on
 // (division, team), both 0-based (a cell outside the grid starts on the
-// first); ends only with Enter and returns the chosen abbreviation (a new
-// 4-byte text).  Slots without a team (an empty abbreviation) show blank
+// first); ends only with Enter and returns the chosen abbreviation (at most
+// 3 characters).  Slots without a team (an empty abbreviation) show blank
 // and the highlight passes them: it starts on the first team of the column
 // or of the league, and Left/Right go to the team on the same row or the
 // nearest one, above first.  A league without divisions or teams (or with
 // more than the record holds, or without one abbreviation) returns "" at
 // once.
-char* pick_team_at(const LEAGUE& league, int division, int team);
-char* pick_team(const LEAGUE& league);
+std::string pick_team_at(const LEAGUE& league, int division, int team);
+std::string pick_team(const LEAGUE& league);
 
 // The full name of the first listed file, or "" when none matches.
-char* find_first_file(std::string_view directory, std::string_view pattern);
+std::string find_first_file(std::string_view directory, std::string_view pattern);
 
 // 1 when the path names an existing regular file, else 0.
 int file_exists(const char* path);
 int file_exists(const std::string& path);
 
 // A framed box (34, 21, 13, 1) with the line editor over an empty text
-// of up to 12 characters; returns a new 13-byte text.
-char* ask_abbreviation();
+// of up to 12 characters; returns the text as typed.
+std::string ask_abbreviation();
 
 // A static 128-byte buffer (overwritten by each call): `width` zero bytes,
 // then (width - length - 1) / 2 blanks (none when the text is as wide as

@@ -1,4 +1,6 @@
-// The yes/no and digit questions.
+// The key reader, and the yes/no and digit questions.
+
+#include "common/dialog/prompts.h"
 
 #include "common/dialog/help.h"
 #include "common/input/keys.h"
@@ -24,6 +26,26 @@ int yes_no_answer(std::int16_t k) {
 }
 
 }  // namespace
+
+std::int16_t resolve_key_requests(std::int16_t code, int echo) {
+    for (;;) {
+        if (code == KEY_HELP_REQUEST) {
+            show_help();
+            code = key_hook(echo);
+        } else if (code == KEY_ALT_X || code == KEY_NO_USE) {
+            show_key_hint();
+            return read_key(echo);
+        } else {
+            return code;
+        }
+    }
+}
+
+std::int16_t read_key(int echo) {
+    std::int16_t k = resolve_key_requests(key_hook(echo), echo);
+    if (k >= 'a' && k <= 'z') k = static_cast<std::int16_t>(k - 'a' + 'A');
+    return k;
+}
 
 std::int16_t read_yes_no(int echo) {
     std::int16_t saved = help_context;

@@ -1,6 +1,5 @@
 #include "common/files/leaguepick.h"
 
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -11,8 +10,6 @@
 
 namespace {
 
-constexpr int kNameBytes = 9;
-
 WINDOW* open_line(int row, const char* text) {
     WINDOW* w = open_window(20, row, 40, 1, 1);
     print_window(0, "%s", text);
@@ -21,19 +18,14 @@ WINDOW* open_line(int row, const char* text) {
 
 }  // namespace
 
-char* pick_league(bool creation_hint) {
+std::string pick_league(bool creation_hint) {
     WINDOW* title = open_line(2, "       Select League");
     WINDOW* hint = creation_hint ? open_line(22, "Use the <INS> to create a new league") : nullptr;
-    std::unique_ptr<char[]> picked(pick_file(cwd_text, "*.LG"));
+    const std::unique_ptr<char[]> picked = pick_file(cwd_text, "*.LG");
     close_window(hint);
     close_window(title);
 
-    char* name = new char[kNameBytes]();
-    if (picked) {
-        std::string league = picked_league_name(picked.get());
-        std::strncpy(name, league.c_str(), kNameBytes - 1);
-    }
-    return name;
+    return picked ? picked_league_name(picked.get()) : std::string();
 }
 
-char* pick_league() { return pick_league(false); }
+std::string pick_league() { return pick_league(false); }

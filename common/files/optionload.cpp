@@ -1,7 +1,6 @@
 #include "common/files/optionload.h"
 
 #include "common/files/optionfile.h"
-#include "common/screen/window.h"
 #include "platform/dospath.h"
 
 FLAGS* current_flags = nullptr;
@@ -28,9 +27,11 @@ SaveSeriesHook save_series_options = no_series_save;
 
 }  // namespace
 
-void set_series_hooks(EditSeriesHook edit, SaveSeriesHook save) {
+SeriesHooks set_series_hooks(EditSeriesHook edit, SaveSeriesHook save) {
+    const SeriesHooks replaced{edit_series_options, save_series_options};
     edit_series_options = edit ? edit : no_series_edit;
     save_series_options = save ? save : no_series_save;
+    return replaced;
 }
 
 bool build_program_table() {
@@ -47,7 +48,8 @@ void free_program_table() {
     program_table = PROGPATHS{};
 }
 
-int load_option_files() {
+int load_option_files(std::string* problem) {
+    if (problem) problem->clear();
     flags_record = FLAGS{};
     envflags_record = ENVFLAGS{};
     series_record = SERIES{};
@@ -65,7 +67,7 @@ int load_option_files() {
     for (TEAMPATHS* p : {&home_team_paths, &road_team_paths}) free_team_paths(p);
     players_path.clear();
     if (!build_program_table()) {
-        print_window(1, "%s", cwd_refused_message);
+        if (problem) *problem = cwd_refused_message;
         return 0;
     }
     players_path = make_players_path(cwd_text);
@@ -99,6 +101,6 @@ int load_option_files() {
     envflags_record = merged.env;
     flags_record = merged.flags;
     if (usable) return 1;
-    print_window(1, "%s", why.c_str());
+    if (problem) *problem = why;
     return 0;
 }

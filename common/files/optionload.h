@@ -24,10 +24,15 @@ extern std::string players_path;  // {cwd}\players
 // The series-option hooks a program supplies: the first runs one pass of
 // its series screen and returns non-zero when the user is done, the second
 // writes the series record when it changed.  Without them the first
-// returns 1 at once and the second does nothing.
+// returns 1 at once and the second does nothing.  Null installs that
+// default.  Returns the pair it replaced.
 using EditSeriesHook = int (*)();
 using SaveSeriesHook = void (*)();
-void set_series_hooks(EditSeriesHook edit, SaveSeriesHook save);
+struct SeriesHooks {
+    EditSeriesHook edit;
+    SaveSeriesHook save;
+};
+SeriesHooks set_series_hooks(EditSeriesHook edit, SaveSeriesHook save);
 
 // Reads the current directory text and builds the table from it and the
 // current series record (when there is one).  False, with the text and
@@ -38,7 +43,8 @@ void free_program_table();
 // Loads environ.opt, builds the table and the players path, loads
 // series.opt (running the series hooks while it is missing), rebuilds the
 // table, builds both leagues' and teams' paths and merges the game options.
-// Returns 0 after showing a message in the current window when the
-// current directory or a name of the series record cannot be used; then
-// no league or team has paths.  Else 1.
-int load_option_files();
+// Returns 0 when the current directory or a name of the series record
+// cannot be used, with the message that says so in `problem` (when given;
+// the caller shows it); then no league or team has paths.  Else 1, with
+// `problem` empty.  Shows nothing itself.
+int load_option_files(std::string* problem = nullptr);

@@ -13,7 +13,8 @@
 #include "platform/dosfile.h"
 
 // The stream the writers write to and the reader reads from; null for none.
-void set_stat_stream(platform::BinaryFile* file);
+// Returns the stream it replaced.
+platform::BinaryFile* set_stat_stream(platform::BinaryFile* file);
 platform::BinaryFile* stat_stream();
 
 // A head for the records of one player (id 0 for the line score): version

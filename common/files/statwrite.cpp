@@ -51,7 +51,11 @@ bool write_split_pair(const STATHEAD& head, std::uint8_t letter, Block* right, B
 
 }  // namespace
 
-void set_stat_stream(platform::BinaryFile* file) { stream = file; }
+platform::BinaryFile* set_stat_stream(platform::BinaryFile* file) {
+    platform::BinaryFile* replaced = stream;
+    stream = file;
+    return replaced;
+}
 platform::BinaryFile* stat_stream() { return stream; }
 
 STATHEAD make_stat_head(int home, std::int32_t player_id, const TEAMPATHS& own, const TEAMPATHS& opponent) {

@@ -3,19 +3,19 @@
 
 #include <cstdint>
 #include <cstring>
-#include <string_view>
+#include <string>
 
 #include "common/input/keys.h"
 #include "common/records/league.h"
-#include "common/input/newtext.h"
 #include "common/dialog/picker.h"
+#include "common/dialog/prompts.h"
 #include "common/screen/window.h"
 #include "platform/console.h"
 
 namespace {
 
 constexpr int kColumnWidth = 9;  // per division: 8 for its name and a blank
-constexpr std::size_t kAbbreviationText = 4;
+constexpr std::size_t kAbbreviationChars = 3;
 
 int column_of(int division) { return kColumnWidth * division + 2; }
 
@@ -55,17 +55,17 @@ int nearest_team(const LEAGUE& league, int division, int team) {
 
 }  // namespace
 
-char* pick_team_at(const LEAGUE& league, int division, int team) {
+std::string pick_team_at(const LEAGUE& league, int division, int team) {
     const int divisions = league.division_count;
     const int teams = league.teams_per_division;
     if (divisions < 1 || divisions > MAX_DIVISIONS || teams < 1 || teams > MAX_TEAMS_PER_DIVISION)
-        return new_text("", kAbbreviationText);
+        return {};
     int d = division >= 0 && division < divisions ? division : 0;
     int t = team >= 0 && team < teams ? team : 0;
     if (!holds_team(league, d, t)) {
         t = nearest_team(league, d, 0);
         for (int i = 0; t < 0 && i < divisions; ++i) t = nearest_team(league, d = i, 0);
-        if (t < 0) return new_text("", kAbbreviationText);  // not one team
+        if (t < 0) return {};  // not one team
     }
 
     const int width = kColumnWidth * divisions + 2;
@@ -101,7 +101,7 @@ char* pick_team_at(const LEAGUE& league, int division, int team) {
     if (screen_output) platform::con_low_video();
     close_window(window);
     const char* chosen = league.abbreviations[d][t];
-    return new_text(std::string_view(chosen, strnlen(chosen, kAbbreviationText - 1)), kAbbreviationText);
+    return std::string(chosen, strnlen(chosen, kAbbreviationChars));
 }
 
-char* pick_team(const LEAGUE& league) { return pick_team_at(league, 0, 0); }
+std::string pick_team(const LEAGUE& league) { return pick_team_at(league, 0, 0); }

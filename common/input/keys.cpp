@@ -1,11 +1,10 @@
-// Key reading: raw bytes, the default key hook and the upper-casing
-// reader, and the waiting test.
+// Key reading: raw bytes, the key tables, the default key hook and the
+// waiting test.
 
 #include "common/input/keys.h"
 
 #include <string_view>
 
-#include "common/dialog/help.h"
 #include "common/input/keyrecord.h"
 #include "common/screen/window.h"
 #include "platform/console.h"
@@ -14,6 +13,7 @@
 namespace {
 
 constexpr int kScanF1 = 59;
+constexpr int kScanAltX = 45;
 
 struct ExtendedKey {
     std::uint8_t scan;
@@ -45,6 +45,26 @@ constexpr PlainKey kPlainKeys[] = {
 
 KeyHook key_hook = map_key;
 
+KeyHook set_key_hook(KeyHook hook) {
+    KeyHook replaced = key_hook;
+    key_hook = hook ? hook : map_key;
+    return replaced;
+}
+
+std::int16_t plain_key_code(int byte) {
+    for (const PlainKey& p : kPlainKeys)
+        if (p.byte == byte) return p.code;
+    return static_cast<std::int16_t>(byte);
+}
+
+std::int16_t extended_key_code(int scan) {
+    if (scan == kScanF1) return KEY_HELP_REQUEST;
+    if (scan == kScanAltX) return KEY_ALT_X;
+    for (const ExtendedKey& e : kExtendedKeys)
+        if (e.scan == scan) return e.code;
+    return KEY_NO_USE;
+}
+
 std::int16_t read_raw_key(int echo) {
     int byte = replaying_keys ? next_replay_key() : -1;
     if (byte < 0) byte = platform::key_read_byte();
@@ -58,26 +78,8 @@ std::int16_t read_raw_key(int echo) {
 
 std::int16_t map_key(int echo) {
     std::int16_t k = read_raw_key(echo);
-    if (k == 0) {
-        std::int16_t scan = read_raw_key(0);
-        if (scan == kScanF1) {
-            show_help();
-            return key_hook(echo);
-        }
-        for (const ExtendedKey& e : kExtendedKeys)
-            if (e.scan == scan) return e.code;
-        show_key_hint();
-        return read_key(echo);
-    }
-    for (const PlainKey& p : kPlainKeys)
-        if (p.byte == k) return p.code;
-    return k;
-}
-
-std::int16_t read_key(int echo) {
-    std::int16_t k = key_hook(echo);
-    if (k >= 'a' && k <= 'z') k = static_cast<std::int16_t>(k - 'a' + 'A');
-    return k;
+    if (k == 0) return extended_key_code(read_raw_key(0));
+    return plain_key_code(k);
 }
 
 // Replayed keys are never typed ahead, so a wait takes one of them and

@@ -1,13 +1,14 @@
-// Keys as the suite's key codes, prompts and number texts.
+// Keys as the suite's key codes.
 //
 // A key passes three stages: read_raw_key (the one reader of the
-// platform's key bytes), the key hook (extended keys to single codes,
-// F1 opens help) and read_key (letters upper-cased).
+// platform's key bytes), the key hook (extended keys to single codes) and
+// read_key (common/dialog/prompts.h: help on F1, the hint for a key
+// without use, letters upper-cased).  The decoder opens no window.
 #pragma once
 
 #include <cstdint>
 
-// Key codes delivered by the key hook.  141 and 150 are never produced;
+// Key codes delivered by read_key.  141 and 150 are never produced;
 // F1 never reaches the caller.
 enum : std::int16_t {
     KEY_F10 = 129,
@@ -36,33 +37,36 @@ enum : std::int16_t {
     KEY_SHIFT_TAB = 154,
 };
 
+// Codes the decoder gives for keys that read_key handles itself; above
+// every key byte, so no typed byte is mistaken for one.  No caller of
+// read_key ever sees them.
+enum : std::int16_t {
+    KEY_HELP_REQUEST = 0x100,  // F1: read_key opens help, then reads again
+    KEY_ALT_X = 0x101,         // Alt-X: no use, read_key shows the hint
+    KEY_NO_USE = 0x102,        // any other extended key without a code
+};
+
+// The code of a plain (non-zero) key byte: Backspace, Tab, Enter and Esc
+// have codes of their own, every other byte is its own code.
+std::int16_t plain_key_code(int byte);
+// The code of an extended key's scan byte: the table's keys, or one of the
+// request codes above.
+std::int16_t extended_key_code(int scan);
+
 // The stage between the raw reader and read_key; map_key unless a program
-// installs its own (which usually falls back to map_key).
+// installs its own (which usually falls back to map_key, or to the two
+// tables above).
 using KeyHook = std::int16_t (*)(int echo);
 extern KeyHook key_hook;
+// Installs a key hook (null: map_key); returns the one it replaced.
+KeyHook set_key_hook(KeyHook hook);
 
 // The next raw key byte (an extended key comes as 0, then its scan byte).
 // With echo set the byte is written at the cursor while screen_output is
 // on; a 0 byte is never echoed.
 std::int16_t read_raw_key(int echo);
+// The default key hook: one key through the two tables above.
 std::int16_t map_key(int echo);
-// key_hook (echo) with a..z upper-cased; every other code unchanged.
-std::int16_t read_key(int echo);
 // True when another key is already waiting (typed ahead); never blocks.
 bool key_waiting();
 
-std::int16_t read_yes_no(int echo);  // 1 yes, 0 no
-std::int16_t read_digit(int echo);   // 0..9, or KEY_ENTER
-
-// Number texts: the count in decimal, ".." for 0.
-const char* format_count(std::int32_t count);     // static buffer, overwritten by the next call
-char* format_count_new(std::int32_t count);       // caller frees (delete[])
-// "-----" for a negative value, else "%.*f"; with 3 decimals a leading
-// "0" reads as a blank (" .300").  Caller frees (delete[]).
-char* format_decimal(float value, int decimals);
-// The texts above right-aligned in width columns and a blank, printed
-// into the current window.
-void print_decimal_column(float value, int decimals, int width);
-void print_count_column(std::int32_t count, int width);
-// 1 when every character is an ASCII letter or digit (an empty text too).
-int is_alphanumeric(const char* text);

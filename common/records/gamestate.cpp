@@ -77,7 +77,7 @@ STATUS* alloc_status() {
 DECISION* alloc_decision() {
     auto* fresh = alloc_record<DECISION>(RecordAlloc::decision, "Error allocating decision structure",
                                          "Program failure in I7");
-    computer_manages_both = both_sides_computer_managed;
+    set_computer_game_test(both_sides_computer_managed);
     return fresh;
 }
 

@@ -79,3 +79,7 @@ char* extract_last_name(const PLAYER* player) {
     std::memcpy(result, last, std::strlen(last));
     return result;
 }
+
+const char* player_last_name(const PLAYER* player) {
+    return player && player->ptext && player->ptext->last_name ? player->ptext->last_name : "";
+}

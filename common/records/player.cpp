@@ -26,14 +26,14 @@ const char* const kRealTeams[] = {
 static_assert(std::size(kRealTeams) == 43);
 
 void free_ratings(PLAYER* player) {
-    delete player->card;
-    delete player->mlstats;
-    delete player->mlpstats;
+    free_record(RecordAlloc::card, player->card);
+    free_record(RecordAlloc::mlstats, player->mlstats);
+    free_record(RecordAlloc::mlpstats, player->mlpstats);
     player->card = nullptr;
     player->mlstats = nullptr;
     player->mlpstats = nullptr;
     for (DEFENSE*& block : player->defenses) {
-        delete block;
+        free_record(RecordAlloc::defense, block);
         block = nullptr;
     }
 }
@@ -68,27 +68,28 @@ void free_player(PLAYER* player) {
     if (!player) return;
     // stats and pstats normally point at a split block; a summing display
     // gives them a block of their own, which goes here too.
-    if (player->stats != player->stats_vs_left && player->stats != player->stats_vs_right) delete player->stats;
+    if (player->stats != player->stats_vs_left && player->stats != player->stats_vs_right)
+        free_record(RecordAlloc::stats, player->stats);
     if (player->pstats != player->pstats_vs_left && player->pstats != player->pstats_vs_right)
-        delete player->pstats;
-    delete player->stats_vs_left;
-    delete player->stats_vs_right;
-    delete player->pstats_vs_left;
-    delete player->pstats_vs_right;
+        free_record(RecordAlloc::pstats, player->pstats);
+    free_record(RecordAlloc::stats, player->stats_vs_left);
+    free_record(RecordAlloc::stats, player->stats_vs_right);
+    free_record(RecordAlloc::pstats, player->pstats_vs_left);
+    free_record(RecordAlloc::pstats, player->pstats_vs_right);
     for (FSTATS* block = player->fstats; block;) {
         FSTATS* older = block->next;
-        delete block;
+        free_record(RecordAlloc::fstats, block);
         block = older;
     }
     if (player->ptext) {
-        delete[] player->ptext->name;
-        delete[] player->ptext->last_name;
-        delete[] player->ptext->mlteam;
-        delete player->ptext;
+        free_record_array(RecordAlloc::text, player->ptext->name);
+        free_record_array(RecordAlloc::text, player->ptext->last_name);
+        free_record_array(RecordAlloc::text, player->ptext->mlteam);
+        free_record(RecordAlloc::ptext, player->ptext);
     }
-    delete player->facts;
+    free_record(RecordAlloc::facts, player->facts);
     free_ratings(player);
-    delete player;
+    free_record(RecordAlloc::player, player);
 }
 
 void free_player_ratings(PLAYER* player) {

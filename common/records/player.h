@@ -150,6 +150,9 @@ void alloc_player_stats(PLAYER* player);
 void free_player(PLAYER* player);
 void free_player_ratings(PLAYER* player);
 char* extract_last_name(const PLAYER* player);  // new[] text or null
+// The printed last name the narration and the screens use; "" for no
+// player or none set.
+const char* player_last_name(const PLAYER* player);
 
 // City of a real team by FACTS byte 1; empty outside the table.
 const char* real_team_city(std::uint8_t index);

@@ -3,20 +3,32 @@
 #include "common/records/recalloc.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "common/dialog/help.h"
 #include "common/screen/window.h"
 
 namespace {
 
-std::function<bool(RecordAlloc)>& alloc_hook() {
-    static auto* hook = new std::function<bool(RecordAlloc)>();
+RecordAllocHook& alloc_hook() {
+    static auto* hook = new RecordAllocHook();
+    return *hook;
+}
+
+RecordFreeHook& free_hook() {
+    static auto* hook = new RecordFreeHook();
     return *hook;
 }
 
 }  // namespace
 
-void set_record_alloc_hook(std::function<bool(RecordAlloc)> hook) { alloc_hook() = std::move(hook); }
+RecordAllocHook set_record_alloc_hook(RecordAllocHook hook) { return std::exchange(alloc_hook(), std::move(hook)); }
+
+RecordFreeHook set_record_free_hook(RecordFreeHook hook) { return std::exchange(free_hook(), std::move(hook)); }
+
+void note_record_free(RecordAlloc what, const void* record) {
+    if (auto& hook = free_hook()) hook(what, record);
+}
 
 bool record_alloc_refused(RecordAlloc what) {
     auto& hook = alloc_hook();

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "common/screen/envflags.h"
-#include "common/dialog/help.h"
-#include "common/input/keys.h"
 #include "platform/console.h"
 
 std::int16_t screen_output = 1;
@@ -27,9 +27,10 @@ constexpr int kAlertBackground = 4;   // red
 constexpr int kExitWindowFailure = 3;
 
 std::FILE* failure_log = nullptr;
+WindowFailureHook failure_hook = nullptr;
 
-std::function<bool(WindowAlloc)>& alloc_hook() {
-    static auto* hook = new std::function<bool(WindowAlloc)>();
+WindowAllocHook& alloc_hook() {
+    static auto* hook = new WindowAllocHook();
     return *hook;
 }
 
@@ -56,20 +57,11 @@ void set_text_window(const Rect& r) { platform::con_set_window(r.left, r.top, r.
 
 [[noreturn]] void window_failure(const char* first_line, const char* site, bool nosave) {
     screen_output = 1;
-    print_failure(1, "%s", first_line);
-    print_failure(1, "%s", site);
-    if (!nosave) {
-        static const char* const lines[] = {
-            "This is a memory problem",
-            "You may be able to avoid this problem",
-            "  if you reboot with no accessories ",
-            "The program cannot finished",
-            "Press any key to exit",
-        };
-        for (const char* line : lines) print_failure(1, "%s", line);
-        read_key(0);
+    if (failure_hook) {
+        failure_hook(WindowFailure{first_line, site, nosave});
     } else {
-        wait_for_enter();
+        print_failure(1, "%s", first_line);
+        print_failure(1, "%s", site);
     }
     std::exit(kExitWindowFailure);
 }
@@ -287,11 +279,14 @@ void log_failure_line(const char* text) {
     std::fflush(failure_log);
 }
 
-void show_message(const char* text) {
-    WINDOW* w = open_window(10, 5, 60, 3, 1);
-    print_window(1, "%s", text);
-    wait_for_enter();
-    close_window(w);
+WindowAllocHook set_window_alloc_hook(WindowAllocHook hook) {
+    WindowAllocHook replaced = std::move(alloc_hook());
+    alloc_hook() = std::move(hook);
+    return replaced;
 }
 
-void set_window_alloc_hook(std::function<bool(WindowAlloc)> hook) { alloc_hook() = std::move(hook); }
+WindowFailureHook set_window_failure_hook(WindowFailureHook hook) {
+    WindowFailureHook replaced = failure_hook;
+    failure_hook = hook;
+    return replaced;
+}

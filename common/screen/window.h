@@ -45,9 +45,24 @@ std::FILE* set_failure_log(std::FILE* log);
 void print_failure(int newline, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // A line of a message shown by other means, for the failure log only.
 void log_failure_line(const char* text);
-void show_message(const char* text);
 
 // Allocation sites of the layer, for the test hook below.
 enum class WindowAlloc { record, saved_cells, nosave_record };
-// Tests make an allocation fail: the hook returns true to fail it.
-void set_window_alloc_hook(std::function<bool(WindowAlloc)> hook);
+// Tests make an allocation fail: the hook returns true to fail it.  Returns
+// the hook it replaced (empty by default).
+using WindowAllocHook = std::function<bool(WindowAlloc)>;
+WindowAllocHook set_window_alloc_hook(WindowAllocHook hook);
+
+// A window record or its saved cells could not be allocated.  The layer
+// turns screen output on, hands the failure to the failure hook (the
+// dialog layer installs the box that shows it and waits for a key) and
+// ends the program with exit code 3.  Without a hook the two lines are
+// printed and the program ends at once.
+struct WindowFailure {
+    const char* first_line;  // what could not be allocated
+    const char* site;        // "Program failure in W1" or "... W3"
+    bool nosave;             // a record opened without saving
+};
+using WindowFailureHook = void (*)(const WindowFailure& failure);
+// Returns the hook it replaced.
+WindowFailureHook set_window_failure_hook(WindowFailureHook hook);

@@ -2,6 +2,7 @@
 
 #include "common/records/gamestate.h"
 #include "common/dialog/help.h"
+#include "common/dialog/prompts.h"
 #include "common/input/keys.h"
 #include "common/screen/window.h"
 #include "game/control/ingame_calls.h"

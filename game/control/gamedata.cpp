@@ -11,9 +11,9 @@
 #include "common/files/optionload.h"
 #include "common/files/roster.h"
 #include "game/control/gamemain.h"
-#include "game/control/manager_iface.h"
 #include "game/control/startpitcher.h"
 #include "game/engine/context.h"
+#include "game/engine/manager_iface.h"
 
 LEAGUE* home_league = nullptr;
 LEAGUE* road_league = nullptr;

@@ -7,6 +7,7 @@
 
 #include "common/records/gamestate.h"
 #include "common/dialog/help.h"
+#include "common/dialog/prompts.h"
 #include "common/files/indexfile.h"
 #include "common/input/keys.h"
 #include "common/records/league.h"
@@ -21,8 +22,8 @@
 #include "game/control/gamedata.h"
 #include "game/control/gamemain.h"
 #include "game/control/gamestart.h"
-#include "game/control/manager_iface.h"
 #include "game/engine/context.h"
+#include "game/engine/manager_iface.h"
 #include "platform/dosfile.h"
 #include "platform/dospath.h"
 

@@ -38,7 +38,7 @@ void game_main(int argc, char** argv, const GamePlay& play) {
     platform::log_redirect_stdout("gxv30.err");
     set_failure_log(stdout);
     leftspec_file = platform::open_existing_for_append("leftspec.dat");
-    key_hook = game_key_hook;
+    set_key_hook(game_key_hook);
     set_quit_hook(game_quit_program);
     read_game_switches(argc, argv);
     play.start(argc, argv);

@@ -15,12 +15,12 @@
 #include "game/control/gamemain.h"
 #include "game/control/gxassert.h"
 #include "game/control/ingame_calls.h"
-#include "game/control/manager_iface.h"
 #include "game/control/play.h"
 #include "game/control/runner_instruction.h"
 #include "game/control/startpitcher.h"
 #include "game/control/welcome.h"
 #include "game/engine/fatal.h"
+#include "game/engine/manager_iface.h"
 #include "game/engine/routines.h"
 #include "game/engine/table.h"
 #include "platform/atomic.h"
@@ -51,6 +51,8 @@ const char* const kTitleLines[] = {
 LINEUP* home_pitcher_slot = nullptr;
 LINEUP* road_pitcher_slot = nullptr;
 
+}  // namespace
+
 void wire_engine() {
     set_fatal_hook([](const char* condition, const char* module, int line) {
         assertion_failed(condition, module, line);
@@ -61,10 +63,10 @@ void wire_engine() {
     install_play_routines();
 }
 
-}  // namespace
-
 bool load_start_options() {
-    const int usable = load_option_files();
+    std::string problem;
+    const int usable = load_option_files(&problem);
+    if (!usable) print_window(1, "%s", problem.c_str());
     apply_start_overrides();
     set_runner_thresholds(current_flags);
     return usable != 0;

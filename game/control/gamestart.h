@@ -53,6 +53,11 @@ bool load_start_options();
 // the quit hook.  Nothing is created or deleted.
 [[noreturn]] void refuse_start_options();
 
+// The game's parts of the engine: its fatal hook (the game's assertion
+// stop) and the entries of the engine table whose routines the game has.
+// The other entries stay as they are.
+void wire_engine();
+
 // Closes the play-by-play script the start opened.
 void close_script_file();
 

@@ -12,5 +12,7 @@ inline constexpr std::int16_t kTeamKeyDone = 1;
 std::int16_t game_key_hook(int echo);
 
 // The team display of one side (0 road, 1 home), shown while the game runs.
+// Until the team displays exist it shows nothing.  Null restores that;
+// returns the display it replaced.
 using TeamDisplay = void (*)(int side);
-extern TeamDisplay team_display;
+TeamDisplay set_team_display(TeamDisplay display);

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "common/records/gamestate.h"
+#include "common/records/player.h"
 #include "common/dialog/help.h"
+#include "common/dialog/prompts.h"
 #include "common/input/keys.h"
 #include "common/screen/window.h"
 #include "game/control/ingame_calls.h"
@@ -57,7 +59,7 @@ bool home_leads_late() {
 }
 
 const char* last_name(const PITCHER* p) {
-    return p && p->player && p->player->ptext && p->player->ptext->last_name ? p->player->ptext->last_name : "";
+    return player_last_name(p ? p->player : nullptr);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "game/control/atbat_keys.h"
 #include "game/control/halfinning.h"
 #include "game/control/ingame_calls.h"
-#include "game/control/manager_iface.h"
 #include "game/control/pitcher_condition.h"
 #include "game/control/playstep.h"
+#include "game/engine/manager_iface.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "common/screen/envflags.h"
 #include "common/records/gamestate.h"
+#include "common/records/player.h"
 #include "common/dialog/help.h"
 #include "common/files/optionload.h"
 #include "common/records/options.h"
@@ -12,20 +13,16 @@
 #include "game/control/alerts.h"
 #include "game/control/gamemain.h"
 #include "game/control/ingame_calls.h"
-#include "game/control/manager_iface.h"
 #include "game/control/pitcher_condition.h"
 #include "game/control/runner_instruction.h"
 #include "game/engine/die.h"
+#include "game/engine/manager_iface.h"
 #include "game/engine/scoresheet.h"
 #include "platform/console.h"
 
 WINDOW* runner_panels[4] = {};
 
 namespace {
-
-const char* last_name(const PLAYER* p) {
-    return p && p->ptext && p->ptext->last_name ? p->ptext->last_name : "";
-}
 
 bool disabled(const LINEUP* slot) { return slot->state == 2 || slot->injured; }
 
@@ -80,9 +77,7 @@ void replace_runner(int base, bool (*holds)(const LINEUP*), const char* what) {
 }
 
 void append_notation(LINEUP* slot, bool close) {
-    char* text = play_notation(status->play_code, status->play_fielder);
-    append_lineup_scoresheet(slot, text);
-    delete[] text;
+    append_lineup_scoresheet(slot, play_notation(status->play_code, status->play_fielder).c_str());
     if (status->play_rbi) {
         int carets = status->play_rbi > 4 ? 4 : status->play_rbi;
         for (int i = 0; i < carets; ++i) append_lineup_scoresheet(slot, "^");
@@ -123,7 +118,7 @@ void bring_up_next_batter() {
         const std::uint8_t mode = batting_mode();
         if (mode != kComputerManages) {
             char line[64];
-            std::snprintf(line, sizeof line, "You must pinchhit for %.20s", last_name(player));
+            std::snprintf(line, sizeof line, "You must pinchhit for %.20s", player_last_name(player));
             show_alert(10, 7, 60, 2, line, slot->state == 2 ? "He's been ejected" : "He's been injured");
             if (mode == 1) am_replace_disabled_batter();
             WINDOW* list = open_window(3, 2, 75, 23, 1);
@@ -210,7 +205,7 @@ void show_runner_panels() {
         clear_window();
         const PLAYER* runner = Base[base]->player;
         if (colour) platform::con_text_color(status->half == kHalfBottom ? kHomeRunnerColor : kRoadRunnerColor);
-        print_window(1, " %s", last_name(runner));
+        print_window(1, " %s", player_last_name(runner));
         move_cursor(1, 2);
         if (colour) platform::con_text_color(kRunnerFiguresColor);
         const FACTS* f = runner->facts;
@@ -221,7 +216,7 @@ void show_runner_panels() {
     platform::con_set_attribute(saved_attr);
 }
 
-char* play_notation(std::int16_t code, std::int16_t fielder) {
+std::string play_notation(std::int16_t code, std::int16_t fielder) {
     const char* prefix = "??";
     bool numbered = true;  // the fielder's position follows
     if (code_in(code, {20, 57}) || code_between(code, 22, 28)) prefix = "G";
@@ -249,9 +244,9 @@ char* play_notation(std::int16_t code, std::int16_t fielder) {
     else if (code == 141) prefix = "cs", numbered = false;
     else if (code_in(code, {16, 150})) prefix = "pk", numbered = false;
     else if (code == 0) prefix = "SAC", numbered = false;
-    char* text = new char[20];
-    if (numbered) std::snprintf(text, 20, "%s%d", prefix, fielder);
-    else std::snprintf(text, 20, "%s", prefix);
+    char text[20];
+    if (numbered) std::snprintf(text, sizeof text, "%s%d", prefix, fielder);
+    else std::snprintf(text, sizeof text, "%s", prefix);
     return text;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct WINDOW;
 
@@ -14,8 +15,8 @@ void replace_disabled_runners();
 // 0, or 1 when the home team has just won.
 std::int16_t after_play();
 void show_runner_panels();
-// A new[] text of at most 19 characters; the caller frees it.
-char* play_notation(std::int16_t play_code, std::int16_t fielder);
+// A text of at most 19 characters.
+std::string play_notation(std::int16_t play_code, std::int16_t fielder);
 void count_consecutive_reached();
 // 1 when an active slot of the fielding team's order has no defensive
 // position (0, or a pinch hitter's or pinch runner's above 10).

@@ -2,6 +2,8 @@
 
 #include "game/engine/die.h"
 
+#include <utility>
+
 #include "platform/random.h"
 
 namespace {
@@ -10,7 +12,7 @@ DieSource* source = nullptr;
 
 }  // namespace
 
-void set_die_source(DieSource* fresh) { source = fresh; }
+DieSource* set_die_source(DieSource* fresh) { return std::exchange(source, fresh); }
 DieSource* die_source() { return source; }
 
 std::uint32_t roll(std::uint32_t n) {

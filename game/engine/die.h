@@ -13,8 +13,8 @@ public:
     virtual int next(std::uint32_t n) = 0;
 };
 
-// Null restores the platform generator.
-void set_die_source(DieSource* source);
+// Null restores the platform generator.  Returns the source it replaced.
+DieSource* set_die_source(DieSource* source);
 DieSource* die_source();
 
 std::uint32_t roll(std::uint32_t n);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/records/gamestate.h"
+#include "common/records/player.h"
 #include "game/engine/booking.h"
 #include "game/engine/context.h"
 #include "game/engine/die.h"
@@ -124,10 +125,6 @@ bool needs_no_fielder(const Dispatch& row) {
     }
 }
 
-const char* last_name(const PLAYER* player) {
-    return player && player->ptext && player->ptext->last_name ? player->ptext->last_name : "";
-}
-
 PLAYER* fielder_at(int position) {
     LINEUP* slot = position >= 1 && position <= 9 ? fielders[position] : nullptr;
     return slot ? slot->player : nullptr;
@@ -183,7 +180,7 @@ void narrate_play() {
 
 void narrate_swing_at_ball_four() {
     status->full_batter_intro = 0;
-    const char* batter = last_name(batter_player());
+    const char* batter = player_last_name(batter_player());
     switch (roll(3)) {
     case 0:
         tell("%s swings at a terrible pitch", batter);
@@ -223,7 +220,7 @@ void narrate_swing_at_ball_four() {
     int strikeouts = 0;
     if (pitcher->pstats_vs_left) strikeouts += pitcher->pstats_vs_left->so();
     if (pitcher->pstats_vs_right) strikeouts += pitcher->pstats_vs_right->so();
-    tell_cont("strikeout number %d for %s", strikeouts, last_name(pitcher));
+    tell_cont("strikeout number %d for %s", strikeouts, player_last_name(pitcher));
     append_lineup_scoresheet(current_batter, "#");
     record_out(2);
     tell_tag("[K]");
@@ -234,8 +231,8 @@ void narrate_swing_at_ball_four() {
 void narrate_catcher_visit() {
     goes_on();
     status->full_batter_intro = 0;
-    const char* catcher = last_name(fielder_at(2));
-    const char* pitcher = last_name(pitcher_player());
+    const char* catcher = player_last_name(fielder_at(2));
+    const char* pitcher = player_last_name(pitcher_player());
     const char* balls = count_word(status->balls);
     switch (roll(3)) {
     case 0:
@@ -243,7 +240,7 @@ void narrate_catcher_visit() {
         tell_cont("the catcher %s calls time", catcher);
         tell_cont("he's headed for the mound");
         tell_cont("he's telling %s to just throw strikes", pitcher);
-        tell_cont("there's no where to put %s", last_name(batter_player()));
+        tell_cont("there's no where to put %s", player_last_name(batter_player()));
         tell_cont("the umpire breaks up the conference");
         tell_cont("and we're ready to go");
         break;
@@ -269,7 +266,7 @@ void narrate_catcher_visit() {
 void narrate_foul_ball() {
     goes_on();
     status->full_batter_intro = 0;
-    const char* catcher = last_name(fielder_at(2));
+    const char* catcher = player_last_name(fielder_at(2));
     PLAYER* batter = batter_player();
     switch (roll(13)) {
     case 0: tell("Fouled straight back to the screen"); break;
@@ -284,17 +281,17 @@ void narrate_foul_ball() {
         break;
     case 3:
         tell("Pop fly behind third base");
-        tell_cont("%s and %s are giving chase", last_name(fielder_at(5)), last_name(fielder_at(6)));
+        tell_cont("%s and %s are giving chase", player_last_name(fielder_at(5)), player_last_name(fielder_at(6)));
         tell_cont("it's going to be a tough play");
-        tell_cont("the %s %s might get there", "shortstop", last_name(fielder_at(6)));
+        tell_cont("the %s %s might get there", "shortstop", player_last_name(fielder_at(6)));
         tell_cont("it's out of his reach");
         tell_cont("foul ball");
         break;
     case 4:
         tell("Pop foul on the right side");
         tell_cont("there might be a play");
-        tell_cont("%s is chasing it down the line", last_name(fielder_at(3)));
-        tell_cont("here comes %s", last_name(fielder_at(4)));
+        tell_cont("%s is chasing it down the line", player_last_name(fielder_at(3)));
+        tell_cont("here comes %s", player_last_name(fielder_at(4)));
         tell_cont("no...it lands a few rows back");
         tell_cont("foul ball");
         break;
@@ -354,7 +351,7 @@ void narrate_foul_ball() {
         tell_cont("that was close");
         break;
     default:
-        tell("Down goes %s", last_name(batter));
+        tell("Down goes %s", player_last_name(batter));
         tell_cont("a little chin music");
         tell_cont("that was close");
         tell_cont("but no harm done");

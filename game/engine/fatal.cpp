@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/console.h"
 
@@ -16,7 +17,7 @@ FatalHook& hook() {
 
 }  // namespace
 
-void set_fatal_hook(FatalHook fresh) { hook() = std::move(fresh); }
+FatalHook set_fatal_hook(FatalHook fresh) { return std::exchange(hook(), std::move(fresh)); }
 
 void engine_fatal(const char* condition, const char* module, int line) {
     if (hook()) hook()(condition, module, line);

@@ -10,8 +10,9 @@
 using FatalHook = std::function<void(const char* condition, const char* module, int line)>;
 
 // Replaces the hook (an empty one restores the program's behaviour).  A
-// hook that returns falls through to the program's behaviour.
-void set_fatal_hook(FatalHook hook);
+// hook that returns falls through to the program's behaviour.  Returns the
+// hook it replaced.
+FatalHook set_fatal_hook(FatalHook hook);
 
 [[noreturn]] void engine_fatal(const char* condition, const char* module, int line);
 

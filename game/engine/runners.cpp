@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/records/gamestate.h"
+#include "common/records/player.h"
 #include "game/engine/booking.h"
 #include "game/engine/die.h"
 #include "game/engine/fatal.h"
@@ -20,10 +21,6 @@ constexpr const char* kBaseNames[5] = {"", "first base", "second base", "third b
 
 // Seasons are stored as the card year less 1875.
 constexpr int kSeason1987 = 1987 - 1875;
-
-const char* last_name(const PLAYER* player) {
-    return player && player->ptext && player->ptext->last_name ? player->ptext->last_name : "";
-}
 
 std::string slashes(int count) { return std::string(count > 0 ? count : 0, '/'); }
 
@@ -56,13 +53,13 @@ void home_run_trot(PLAYER* batter) {
     }
     switch (k) {
     case 1:
-    case 2: tell_cont("%s trots across the plate", last_name(batter)); break;
-    case 3: tell_cont("%s touches them all", last_name(batter)); break;
+    case 2: tell_cont("%s trots across the plate", player_last_name(batter)); break;
+    case 3: tell_cont("%s touches them all", player_last_name(batter)); break;
     case 4:
-        tell_cont("the on-deck batter %s greets %s", last_name(on_deck), last_name(batter));
+        tell_cont("the on-deck batter %s greets %s", player_last_name(on_deck), player_last_name(batter));
         tell_cont("they exchange high fives");
         break;
-    default: tell_cont("%s greets %s with a forearm bash", last_name(on_deck), last_name(batter)); break;
+    default: tell_cont("%s greets %s with a forearm bash", player_last_name(on_deck), player_last_name(batter)); break;
     }
 }
 
@@ -95,7 +92,7 @@ void move_runner(int source, int dest, int earned) {
             to->player = batter;
             if (batter) batter->on_base_flag = 1;
             if (status->outs < 3) {
-                tell_part(TellKind::cont, 0, "%s is ", last_name(batter));
+                tell_part(TellKind::cont, 0, "%s is ", player_last_name(batter));
                 tell_highlight("SAFE ");
                 tell_part(TellKind::nodelay, 1, "at %s", base_name(dest));
             }
@@ -113,14 +110,14 @@ void move_runner(int source, int dest, int earned) {
         if (dest == 4) {
             std::string marks = slashes(dest - source - 1) + "\\";
             append_base_scoresheet(from, marks.c_str());
-            tell_part(TellKind::cont, 0, "%s ", last_name(from->player));
+            tell_part(TellKind::cont, 0, "%s ", player_last_name(from->player));
             tell_highlight("SCORES ");
             tell_part(TellKind::nodelay, 1, "from %s", base_word(source));
             score_runner(source);
         } else {
             GX_CHECK(Base[dest]->player == nullptr, "Base[dest]->player == NULL", kModule);
             append_base_scoresheet(from, slashes(dest - source).c_str());
-            tell_part(TellKind::cont, 0, "%s goes from ", last_name(from->player));
+            tell_part(TellKind::cont, 0, "%s goes from ", player_last_name(from->player));
             tell_highlight(base_word(source));
             tell_part(TellKind::nodelay, 1, " to %s", base_word(dest));
             BASE* to = Base[dest];

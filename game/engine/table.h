@@ -6,73 +6,84 @@
 
 #include <functional>
 
+// The routines, each with the name of the one value it is called with
+// (`none`: called without one, it gets 0).  The enum, the names and the
+// value names all come from this one list.
+#define GX_ENGINE_ROUTINES(X) \
+    X(narrate_before_pitch, none) \
+    X(check_fielder_range, none) \
+    X(resolve_misplay, none) \
+    X(resolve_unusual_play, none) \
+    X(send_runners_on_hit_and_run, hit_and_run_bonus) \
+    X(set_runner_instruction, base_of_new_runner) \
+    X(narrate_wild_pitch, none) \
+    X(narrate_balk, none) \
+    X(narrate_passed_ball, none) \
+    X(narrate_ball_in_dirt, none) \
+    X(narrate_pop_up, none) \
+    X(narrate_picked_off, none) \
+    X(narrate_line_drive_out, none) \
+    X(narrate_strikeout, none) \
+    X(narrate_grounder, none) \
+    X(narrate_grounder_to_first, none) \
+    X(narrate_grounder_runners_advance, none) \
+    X(narrate_grounder_runner_held, none) \
+    X(narrate_range_grounder, none) \
+    X(narrate_range_grounder_to_first, none) \
+    X(narrate_force_grounder, none) \
+    X(narrate_double_play, with_opening_lines) \
+    X(narrate_home_to_first_double_play, none) \
+    X(narrate_play_at_plate, none) \
+    X(choose_plate_or_double_play, none) \
+    X(narrate_fly_out, none) \
+    X(narrate_deep_fly_out, none) \
+    X(narrate_medium_fly_out, none) \
+    X(narrate_sacrifice_fly, none) \
+    X(narrate_wall_fly_out, none) \
+    X(narrate_range_long_fly, none) \
+    X(narrate_range_deep_fly, none) \
+    X(narrate_hit_by_pitch, none) \
+    X(narrate_walk, none) \
+    X(narrate_intentional_walk, none) \
+    X(narrate_single_past_held_runner, none) \
+    X(narrate_pinch_hit_single, none) \
+    X(narrate_single_through_infield, none) \
+    X(narrate_single_to_outfield, none) \
+    X(narrate_infield_single, none) \
+    X(narrate_infield_hit, none) \
+    X(narrate_single, none) \
+    X(narrate_single_through, none) \
+    X(narrate_single_in_gap, none) \
+    X(narrate_two_base_single, none) \
+    X(narrate_single_up_the_middle, none) \
+    X(narrate_single_past_corner, none) \
+    X(narrate_line_single, none) \
+    X(narrate_gap_double, none) \
+    X(narrate_walk_off_drive, none) \
+    X(narrate_triple, none) \
+    X(narrate_home_run, none) \
+    X(narrate_drive_over_head, none) \
+    X(narrate_drive_off_wall, none) \
+    X(narrate_double, none)
+
 enum class Routine {
-    narrate_before_pitch,
-    check_fielder_range,
-    resolve_misplay,
-    resolve_unusual_play,
-    send_runners_on_hit_and_run,  // argument: the bonus
-    set_runner_instruction,       // argument: the base 1..3 of the new runner
-    narrate_wild_pitch,
-    narrate_balk,
-    narrate_passed_ball,
-    narrate_ball_in_dirt,
-    narrate_pop_up,
-    narrate_picked_off,
-    narrate_line_drive_out,
-    narrate_strikeout,
-    narrate_grounder,
-    narrate_grounder_to_first,
-    narrate_grounder_runners_advance,
-    narrate_grounder_runner_held,
-    narrate_range_grounder,
-    narrate_range_grounder_to_first,
-    narrate_force_grounder,
-    narrate_double_play,  // argument: 1 with the opening lines
-    narrate_home_to_first_double_play,
-    narrate_play_at_plate,
-    choose_plate_or_double_play,
-    narrate_fly_out,
-    narrate_deep_fly_out,
-    narrate_medium_fly_out,
-    narrate_sacrifice_fly,
-    narrate_wall_fly_out,
-    narrate_range_long_fly,
-    narrate_range_deep_fly,
-    narrate_hit_by_pitch,
-    narrate_walk,
-    narrate_intentional_walk,
-    narrate_single_past_held_runner,
-    narrate_pinch_hit_single,
-    narrate_single_through_infield,
-    narrate_single_to_outfield,
-    narrate_infield_single,
-    narrate_infield_hit,
-    narrate_single,
-    narrate_single_through,
-    narrate_single_in_gap,
-    narrate_two_base_single,
-    narrate_single_up_the_middle,
-    narrate_single_past_corner,
-    narrate_line_single,
-    narrate_gap_double,
-    narrate_walk_off_drive,
-    narrate_triple,
-    narrate_home_run,
-    narrate_drive_over_head,
-    narrate_drive_off_wall,
-    narrate_double,
+#define GX_ROUTINE_ENUM(name, argument) name,
+    GX_ENGINE_ROUTINES(GX_ROUTINE_ENUM)
+#undef GX_ROUTINE_ENUM
     count
 };
 
 inline constexpr int kRoutineCount = static_cast<int>(Routine::count);
 
+// What an entry is called with.
 using RoutineEntry = std::function<void(int argument)>;
 
-void set_routine(Routine which, RoutineEntry entry);
+// Puts `entry` in the table; returns the entry it replaced.
+RoutineEntry set_routine(Routine which, RoutineEntry entry);
 const RoutineEntry& routine_entry(Routine which);
-void clear_routines();  // every entry empty
 const char* routine_name(Routine which);
+// The name of the value the entry is called with, "none" for none.
+const char* routine_argument(Routine which);
 
 // Runs an entry; an empty one stops with "<name> != NULL".
 void call_routine(Routine which, int argument = 0);

@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
 #include "common/screen/narration.h"
 #include "common/screen/window.h"
@@ -39,7 +40,7 @@ void emit(TellKind kind, int newline, bool highlight, const std::string& text) {
 
 }  // namespace
 
-void set_tell_sink(TellSink* fresh) { sink = fresh; }
+TellSink* set_tell_sink(TellSink* fresh) { return std::exchange(sink, fresh); }
 TellSink* tell_sink() { return sink; }
 
 void tell(const char* format, ...) {

@@ -19,7 +19,8 @@ public:
     virtual void tag(const std::string& text) = 0;
 };
 
-void set_tell_sink(TellSink* sink);
+// Null restores the narration printers.  Returns the sink it replaced.
+TellSink* set_tell_sink(TellSink* sink);
 TellSink* tell_sink();
 
 // A whole line of each kind.

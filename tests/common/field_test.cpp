@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -243,20 +244,20 @@ TEST_F(Fields, ScreenFieldsArePlacedInTheCurrentWindow) {
     }
 }
 
-char* words_picker(std::int16_t a, std::int16_t b, std::int16_t c, std::int16_t d) {
+std::unique_ptr<char[]> words_picker(std::int16_t a, std::int16_t b, std::int16_t c, std::int16_t d) {
     std::string s = std::to_string(a) + std::to_string(b) + std::to_string(c) + std::to_string(d) + "-picked-text";
-    char* out = new char[s.size() + 1];
-    std::memcpy(out, s.c_str(), s.size() + 1);
+    auto out = std::make_unique<char[]>(s.size() + 1);
+    std::memcpy(out.get(), s.c_str(), s.size() + 1);
     return out;
 }
 
-char* clear_picker(std::int16_t, std::int16_t, std::int16_t, std::int16_t) {
-    char* out = new char[6];
-    std::memcpy(out, "CLEAR", 6);
+std::unique_ptr<char[]> clear_picker(std::int16_t, std::int16_t, std::int16_t, std::int16_t) {
+    auto out = std::make_unique<char[]>(6);
+    std::memcpy(out.get(), "CLEAR", 6);
     return out;
 }
 
-char* null_picker(std::int16_t, std::int16_t, std::int16_t, std::int16_t) { return nullptr; }
+std::unique_ptr<char[]> null_picker(std::int16_t, std::int16_t, std::int16_t, std::int16_t) { return nullptr; }
 
 TEST_F(Fields, PickersReplaceTheEditor) {
     struct Case {

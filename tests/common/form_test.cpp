@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,17 +25,17 @@ constexpr int kFirstRow = 5;  // field i stands on row kFirstRow + i
 
 std::int16_t pick_words[4];
 
-char* pick_callback(std::int16_t a, std::int16_t b, std::int16_t c, std::int16_t d) {
+std::unique_ptr<char[]> pick_callback(std::int16_t a, std::int16_t b, std::int16_t c, std::int16_t d) {
     pick_words[0] = a;
     pick_words[1] = b;
     pick_words[2] = c;
     pick_words[3] = d;
-    char* text = new char[7];
-    std::memcpy(text, "PICKED", 7);
+    auto text = std::make_unique<char[]>(7);
+    std::memcpy(text.get(), "PICKED", 7);
     return text;
 }
 
-char* empty_callback(std::int16_t, std::int16_t, std::int16_t, std::int16_t) { return nullptr; }
+std::unique_ptr<char[]> empty_callback(std::int16_t, std::int16_t, std::int16_t, std::int16_t) { return nullptr; }
 
 struct Form {
     int count;

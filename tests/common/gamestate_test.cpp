@@ -12,6 +12,7 @@
 #include "common/input/keys.h"
 #include "common/screen/window.h"
 #include "platform/clock.h"
+#include "support/scoped_common.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST(GameState, BothSidesComputerManaged) {
 // Once a decision record is allocated, the Enter wait of a game that the
 // computer manages on both sides passes after the message delays.
 TEST(GameState, WaitsFollowTheDecisionRecord) {
-    ComputerGameTest before = computer_manages_both;
+    gxtest::ScopedComputerGameTest keep(computer_manages_both);  // alloc_decision installs its own
     decision = alloc_decision();
     decision->batting_mode = kComputerManages;
     decision->fielding_mode = kComputerManages;
@@ -143,7 +144,6 @@ TEST(GameState, WaitsFollowTheDecisionRecord) {
     delete decision;
     decision = nullptr;
     EXPECT_FALSE(computer_manages_both()) << "no record, no computer game";
-    computer_manages_both = before;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The wait boxes, the offer to quit and the quit hook.
 
 #include "common/dialog/help.h"
+#include "common/dialog/prompts.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ TEST(Waits, ComputerGameWaitsThreeDelays) {
         static ENVFLAGS options;
         options.set_message_delay(250);
         envflags = &options;
-        computer_manages_both = both_computer;
+        set_computer_game_test(both_computer);
         std::uint64_t before = platform::clock_virtual_ms();
         int wait = wait_for_enter();
         std::uint64_t waited = platform::clock_virtual_ms() - before;
@@ -77,7 +78,7 @@ TEST(Waits, BoxContextAndColours) {
         options.bytes[0] = 1;
         envflags = &options;
         platform::con_set_attribute(0x1E);
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         help_context = 3;
         int wait = wait_for_enter();
         return str(wait) + " " + str(help_context) + " " + str(platform::con_attribute());
@@ -95,7 +96,7 @@ TEST(Waits, BoxContextAndColours) {
 
 TEST(Waits, ContextWhileWaiting) {
     auto run = run_script("x", [] {
-        key_hook = keytest::context_hook;
+        set_key_hook(keytest::context_hook);
         wait_for_enter();
         return str(keytest::context_seen);
     });
@@ -104,7 +105,7 @@ TEST(Waits, ContextWhileWaiting) {
 
 TEST(Waits, HelpDuringAWait) {
     auto run = run_script("\0;\r\r"s, [] {
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         return str(wait_for_enter());
     });
     ASSERT_EQ(run.exit_code, 0) << run.err;
@@ -117,7 +118,7 @@ TEST(Waits, HelpDuringAWait) {
 
 TEST(Waits, ShowMessageWaits) {
     auto run = run_script("x", [] {
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         show_message("Saved");
         return str(platform::con_screen_text() == std::string(25, '\n'));
     });
@@ -130,7 +131,7 @@ TEST(Waits, ShowMessageWaits) {
 
 TEST(Waits, ShowMessageTextIsNotAFormat) {
     auto run = run_script("x", [] {
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         show_message("100%d %s done");
         return std::string();
     });
@@ -141,7 +142,7 @@ TEST(Waits, ShowMessageTextIsNotAFormat) {
 
 TEST(PauseOrQuit, BoxAndNo) {
     auto run = run_script("\0Dn"s, [] {
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         help_context = 4;
         pause_or_quit();
         return str(help_context) + " " + str(platform::con_screen_text() == std::string(25, '\n'));

@@ -2,6 +2,7 @@
 // the keystroke files.
 
 #include "common/input/keyrecord.h"
+#include "common/files/keyrecording.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -17,8 +18,11 @@
 #include "common/input/keys.h"
 #include "common/files/optionload.h"
 #include "common/dialog/picker.h"
+#include "common/dialog/prompts.h"
 #include "common/screen/window.h"
 #include "keys_script.h"
+#include "platform/console.h"
+#include "support/scoped_common.h"
 #include "platform/dos_scratch.h"
 
 namespace {
@@ -80,7 +84,7 @@ std::string record(int keys_read) {
 
 TEST_F(KeyRecording, RecordsTheTypedBytes) {
     auto r = run(kStart + "A" + kEnter + stop_as("K1"), [] {
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         return record(2);
     });
     ASSERT_EQ(r.exit_code, 0) << r.err;
@@ -152,7 +156,7 @@ TEST_F(KeyRecording, NoFileWithoutAUsableName) {
 TEST_F(KeyRecording, AFailedSaveSaysSo) {
     std::filesystem::create_directory(dir.path() / "BAD.KEY");
     auto r = run(kStart + stop_as("BAD") + kEnter, [] {
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         return record(0);
     });
     ASSERT_EQ(r.exit_code, 0) << r.err;
@@ -167,7 +171,7 @@ TEST_F(KeyRecording, ReplayGoesOnFromTheKeyboard) {
     auto r = run(kEnter + kEnter + "z", [] {
         std::FILE* out = std::tmpfile();
         dup2(fileno(out), 1);
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         start_key_replay();
         std::vector<int> keys;
         for (int i = 0; i < 3; ++i) keys.push_back(read_key(1));
@@ -268,9 +272,9 @@ TEST_F(KeyRecording, ARecordingDrivesTheSameScreens) {
 
     auto typed = run(kStart + kDialogueKeys + stop_as("REC"), [&lineups] {
         toggle_key_recording();
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         std::string result = dialogue(lineups);
-        key_hook = map_key;
+        set_key_hook(map_key);
         read_key(0);
         toggle_key_recording();
         return result;
@@ -282,7 +286,7 @@ TEST_F(KeyRecording, ARecordingDrivesTheSameScreens) {
     EXPECT_EQ(file, file_of(kDialogueKeys));
 
     auto scripted = run(file, [&lineups] {
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         return dialogue(lineups);
     });
     ASSERT_EQ(scripted.exit_code, 0) << scripted.err;
@@ -291,7 +295,7 @@ TEST_F(KeyRecording, ARecordingDrivesTheSameScreens) {
 
     auto replayed = run(kEnter, [&lineups] {
         start_key_replay();
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         return dialogue(lineups);
     });
     ASSERT_EQ(replayed.exit_code, 0) << replayed.err;
@@ -362,6 +366,34 @@ TEST(KeystrokePath, Cases) {
         EXPECT_EQ(keystroke_path(c.name), c.path) << c.cwd << " " << c.name;
     }
     cwd_text = saved;
+}
+
+}  // namespace
+
+namespace {
+
+int replay_ends = 0;
+void count_replay_end() { ++replay_ends; }
+
+// The tape alone: it hands out the replayed bytes up to the stop, then
+// switches replay off and reports the end through its hook, drawing
+// nothing itself.
+TEST(KeystrokeTape, ReplayEndsThroughTheHook) {
+    platform::con_reset();
+    gxtest::ScopedReplayEndHook hook(count_replay_end);
+    replay_ends = 0;
+    std::memset(replay_buffer, 0, sizeof replay_buffer);
+    const std::uint8_t bytes[] = {'a', 0, 59, 'b'};
+    std::memcpy(replay_buffer, bytes, sizeof bytes);
+    replay_pos = 0;
+    replaying_keys = 1;
+    std::vector<int> got;
+    for (int i = 0; i < 5; ++i) got.push_back(next_replay_key());
+    EXPECT_EQ(got, (std::vector<int>{'a', 0, 59, 'b', -1}));
+    EXPECT_EQ(replaying_keys, 0);
+    EXPECT_EQ(replay_ends, 1);
+    EXPECT_EQ(platform::con_screen_text(), std::string(25, '\n')) << "the tape draws nothing";
+    replay_pos = 0;
 }
 
 }  // namespace

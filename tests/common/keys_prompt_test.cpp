@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/dialog/help.h"
+#include "common/dialog/prompts.h"
 #include "common/input/keys.h"
 #include "keys_script.h"
 #include "platform/console.h"
@@ -37,7 +38,7 @@ TEST(Prompts, YesNo) {
     };
     for (const PromptCase& c : cases) {
         auto run = run_script(c.script, [] {
-            key_hook = keytest::context_hook;
+            set_key_hook(keytest::context_hook);
             help_context = 5;
             int answer = read_yes_no(1);
             return std::to_string(answer) + "|" + std::to_string(keytest::context_seen) + "|" +
@@ -52,7 +53,7 @@ TEST(Prompts, YesNo) {
 
 TEST(Prompts, YesNoComplaintBox) {
     auto run = run_script("xy", [] {
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         return std::to_string(read_yes_no(0));
     });
     ASSERT_EQ(run.exit_code, 0) << run.err;
@@ -88,7 +89,7 @@ TEST(Prompts, Digit) {
 
 TEST(Prompts, DigitComplaintBox) {
     auto run = run_script("x\r3", [] {
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         return std::to_string(read_digit(0));
     });
     ASSERT_EQ(run.exit_code, 0) << run.err;

@@ -106,7 +106,7 @@ Run run_script(const std::string& script, const std::function<std::string()>& bo
         current_window = nullptr;
         envflags = nullptr;
         help_context = 0;
-        key_hook = map_key;
+        set_key_hook(map_key);
         send_frame('R', body());
         _exit(0);
     }

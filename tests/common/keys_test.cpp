@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/dialog/help.h"
+#include "common/dialog/prompts.h"
 #include "common/screen/window.h"
 #include "keys_script.h"
 #include "platform/console.h"
@@ -131,7 +132,7 @@ TEST(Keys, HelpAndHintWindows) {
     };
     for (const HelpCase& c : cases) {
         auto run = run_script(c.script, [] {
-            key_hook = keytest::snapshot_hook;
+            set_key_hook(keytest::snapshot_hook);
             help_context = 42;
             int k = read_key(0);
             return std::to_string(k) + " " + std::to_string(help_context);
@@ -171,13 +172,33 @@ std::int16_t digits_to_letters(int echo) {
 
 TEST(Keys, AfterHelpTheNextKeyComesThroughTheHook) {
     auto run = run_script("\0;\r2\0;\r3"s, [] {
-        key_hook = digits_to_letters;
-        int through_map = map_key(0);
+        set_key_hook(digits_to_letters);
+        int through_map = resolve_key_requests(map_key(0), 0);
         int through_read = read_key(0);
         return std::to_string(through_map) + " " + std::to_string(through_read);
     });
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.result, std::to_string('c') + " " + std::to_string('D'));
+}
+
+// The decoder opens no window: F1, Alt-X and keys without use come back
+// as request codes (no typed byte has one), and no key after them is read.
+TEST(Keys, TheDecoderGivesRequestCodesAndShowsNothing) {
+    auto run = run_script("\0;\0-\0\x85\0\x01q"s, [] {
+        std::string out;
+        for (int i = 0; i < 4; ++i) out += std::to_string(map_key(0)) + " ";
+        out += platform::con_screen_text() == std::string(25, '\n') ? "blank " : "drawn ";
+        out += std::to_string(read_key(0));
+        return out;
+    });
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.result, std::to_string(KEY_HELP_REQUEST) + " " + std::to_string(KEY_ALT_X) + " " +
+                              std::to_string(KEY_NO_USE) + " " + std::to_string(KEY_NO_USE) + " blank 81");
+    for (int byte = 1; byte < 256; ++byte) {
+        EXPECT_NE(plain_key_code(byte), KEY_HELP_REQUEST) << byte;
+        EXPECT_NE(plain_key_code(byte), KEY_ALT_X) << byte;
+        EXPECT_NE(plain_key_code(byte), KEY_NO_USE) << byte;
+    }
 }
 
 TEST(Keys, EchoWritesAtTheCursorWhileTheScreenIsOn) {

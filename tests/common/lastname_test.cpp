@@ -82,4 +82,23 @@ TEST(LastName, NoNameGivesNull) {
     EXPECT_EQ(extract_last_name(nullptr), nullptr);
 }
 
+// What the narration and the screens print: the stored last name, or ""
+// wherever a part of the record is missing.
+TEST(LastName, PrintedLastName) {
+    char stored[] = "Cd";
+    PTEXT with{nullptr, stored, nullptr};
+    PTEXT without{};
+    PLAYER named{};
+    named.ptext = &with;
+    PLAYER unnamed{};
+    unnamed.ptext = &without;
+    const PLAYER no_texts{};
+    const struct {
+        const PLAYER* player;
+        const char* printed;
+    } cases[] = {{&named, "Cd"}, {&unnamed, ""}, {&no_texts, ""}, {nullptr, ""}};
+    for (const auto& c : cases) EXPECT_STREQ(player_last_name(c.player), c.printed) << c.printed;
+    EXPECT_EQ(player_last_name(&named), stored) << "the record's own text, not a copy";
+}
+
 }  // namespace

@@ -34,9 +34,8 @@ TEST(LeaguePicker, NameTitleAndHint) {
     for (const Case& c : cases) {
         keytest::Run run = keytest::run_script(c.keys, [&] {
             cwd_text = dir.dos();
-            key_hook = keytest::snapshot_hook;
-            std::unique_ptr<char[]> name(pick_league(c.hint));
-            return "[" + std::string(name.get()) + "]";
+            set_key_hook(keytest::snapshot_hook);
+            return "[" + pick_league(c.hint) + "]";
         });
         EXPECT_EQ(run.result, c.result) << c.name;
         ASSERT_FALSE(run.screens.empty()) << c.name;

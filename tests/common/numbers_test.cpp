@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/input/keys.h"
+#include "common/screen/numbers.h"
 #include "common/screen/window.h"
 #include "platform/console.h"
 
@@ -23,9 +23,7 @@ TEST(Numbers, FormatCount) {
     };
     for (const auto& [count, text] : cases) {
         EXPECT_EQ(std::string(format_count(count)), text) << count;
-        char* fresh = format_count_new(count);
-        EXPECT_EQ(std::string(fresh), text) << count;
-        delete[] fresh;
+        EXPECT_EQ(format_count_new(count), text) << count;
     }
 }
 
@@ -55,9 +53,7 @@ TEST(Numbers, FormatDecimal) {
         {3.4028235e38f, 1, "340282346638528859811704183484516925440.0"},
     };
     for (const Case& c : cases) {
-        char* text = format_decimal(c.value, c.decimals);
-        EXPECT_EQ(std::string(text), c.text) << c.value << " " << c.decimals;
-        delete[] text;
+        EXPECT_EQ(format_decimal(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/files/optionfile.h"
 #include "league_dir.h"
+#include "support/scoped_common.h"
 
 namespace {
 
@@ -39,7 +40,6 @@ protected:
         edits = saves = 0;
     }
     void TearDown() override {
-        set_series_hooks(nullptr, nullptr);
         envflags = nullptr;
         LeagueDirTest::TearDown();
     }
@@ -57,8 +57,10 @@ protected:
 };
 
 TEST_F(OptionLoad, NoFileAtAll) {
-    set_series_hooks(edit_three_passes, count_save);
-    EXPECT_EQ(load_option_files(), 1);
+    gxtest::ScopedSeriesHooks hooks(edit_three_passes, count_save);
+    std::string problem = "stale";
+    EXPECT_EQ(load_option_files(&problem), 1);
+    EXPECT_EQ(problem, "");
     EXPECT_EQ(edits, 3);
     EXPECT_EQ(saves, 1);
     ASSERT_NE(envflags, nullptr);
@@ -74,9 +76,12 @@ TEST_F(OptionLoad, NoFileAtAll) {
     EXPECT_EQ(road_team_paths.tm, cwd_ + "\\SAMPLE\\teams\\NY.TM");
 }
 
+// The loader shows nothing: the caller shows the problem it returns.
 TEST_F(OptionLoad, DefaultHooksLeaveTheSeriesUnusable) {
-    EXPECT_EQ(load_option_files(), 0);
-    EXPECT_NE(platform::con_row_text(1).find("Invalid home league in series.opt"), std::string::npos);
+    std::string problem = "stale";
+    EXPECT_EQ(load_option_files(&problem), 0);
+    EXPECT_NE(problem.find("Invalid home league in series.opt"), std::string::npos) << problem;
+    EXPECT_EQ(platform::con_row_text(1), "");
     EXPECT_EQ(home_league_paths.dir, "");
     EXPECT_EQ(home_team_paths.opt, "");
     EXPECT_EQ(program_table.path[PROG_STG], cwd_ + "\\.STG");
@@ -84,19 +89,23 @@ TEST_F(OptionLoad, DefaultHooksLeaveTheSeriesUnusable) {
 
 TEST_F(OptionLoad, LeagueNameWithAPathIsRefused) {
     put("series.opt", series_bytes("..\\X"));
-    EXPECT_EQ(load_option_files(), 0);
-    EXPECT_NE(platform::con_row_text(1).find("home league"), std::string::npos);
+    std::string problem;
+    EXPECT_EQ(load_option_files(&problem), 0);
+    EXPECT_NE(problem.find("home league"), std::string::npos) << problem;
+    EXPECT_EQ(platform::con_row_text(1), "");
     EXPECT_EQ(home_league_paths.lg, "");
     EXPECT_EQ(road_league_paths.lg, "");
     EXPECT_EQ(road_team_paths.tm, "");
 }
 
 TEST_F(OptionLoad, DirectoryWithABackslashIsRefused) {
-    set_series_hooks(edit_three_passes, count_save);
+    gxtest::ScopedSeriesHooks hooks(edit_three_passes, count_save);
     fs::create_directory(dir_.path() / "a\\b");
     fs::current_path(dir_.path() / "a\\b");
-    EXPECT_EQ(load_option_files(), 0);
-    EXPECT_NE(platform::con_row_text(1).find(cwd_refused_message), std::string::npos);
+    std::string problem;
+    EXPECT_EQ(load_option_files(&problem), 0);
+    EXPECT_EQ(problem, cwd_refused_message);
+    EXPECT_EQ(platform::con_row_text(1), "");
     EXPECT_EQ(edits, 0);
     EXPECT_EQ(program_table.path[PROG_GXV30], "");
     EXPECT_EQ(home_league_paths.dir, "");

@@ -36,14 +36,13 @@ std::string times(int n, const std::string& keys) {
 }
 
 // "[name]" or "null", then the last exit key.
-std::string picked(char* text) {
-    std::unique_ptr<char[]> owned(text);
+std::string picked(const std::unique_ptr<char[]>& owned) {
     return (owned ? "[" + std::string(owned.get()) + "]" : "null"s) + " " + std::to_string(last_exit_key);
 }
 
 keytest::Run run_pick(const std::string& dir, const std::string& pattern, const std::string& keys) {
     return keytest::run_script(keys, [&dir, &pattern] {
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(keytest::snapshot_hook);
         last_exit_key = 0;
         return picked(pick_file(dir, pattern));
     });
@@ -223,7 +222,7 @@ TEST_F(FilePicker, InsTypesOverTheFirstName) {
 TEST_F(FilePicker, HelpContextWhilePicking) {
     dir.put("BOS.LNP", "x");
     auto run = keytest::run_script(kEnter, [this] {
-        key_hook = keytest::context_hook;
+        set_key_hook(keytest::context_hook);
         help_context = 5;
         std::unique_ptr<char[]> name(pick_file(dir.dos(), "*.LNP"));
         return std::to_string(keytest::context_seen) + " " + std::to_string(help_context);
@@ -234,10 +233,8 @@ TEST_F(FilePicker, HelpContextWhilePicking) {
 TEST_F(FilePicker, FirstFileAndExistence) {
     put_all({"A@B.MGR", "BOS.MGR", "CAL.MGR"});
     std::filesystem::create_directory(dir.path() / "SUB");
-    std::unique_ptr<char[]> first(find_first_file(dir.dos(), "*.MGR"));
-    EXPECT_STREQ(first.get(), "BOS.MGR") << "a name with a refused base is not listed";
-    std::unique_ptr<char[]> none(find_first_file(dir.dos(), "*.ROT"));
-    EXPECT_STREQ(none.get(), "");
+    EXPECT_EQ(find_first_file(dir.dos(), "*.MGR"), "BOS.MGR") << "a name with a refused base is not listed";
+    EXPECT_EQ(find_first_file(dir.dos(), "*.ROT"), "");
 
     struct Case {
         std::string path;
@@ -253,9 +250,8 @@ TEST_F(FilePicker, FirstFileAndExistence) {
 
 TEST(AskAbbreviation, EditsAnEmptyText) {
     auto run = keytest::run_script("bos" + kEnter, [] {
-        key_hook = keytest::snapshot_hook;
-        std::unique_ptr<char[]> text(ask_abbreviation());
-        return std::string(text.get());
+        set_key_hook(keytest::snapshot_hook);
+        return ask_abbreviation();
     });
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.result, "bos");
@@ -303,9 +299,8 @@ LEAGUE two_divisions() {
 
 keytest::Run run_team(const LEAGUE& league, int division, int team, const std::string& keys) {
     return keytest::run_script(keys, [&league, division, team] {
-        key_hook = keytest::snapshot_hook;
-        std::unique_ptr<char[]> chosen(pick_team_at(league, division, team));
-        return "[" + std::string(chosen.get()) + "]";
+        set_key_hook(keytest::snapshot_hook);
+        return "[" + pick_team_at(league, division, team) + "]";
     });
 }
 
@@ -436,10 +431,10 @@ TEST(TeamPicker, NoTeamsReturnsAtOnce) {
 
 TEST(TeamPicker, KeepsTheHelpContext) {
     auto run = keytest::run_script(kEnter, [] {
-        key_hook = keytest::context_hook;
+        set_key_hook(keytest::context_hook);
         help_context = 7;
-        std::unique_ptr<char[]> chosen(pick_team(two_divisions()));
-        return std::to_string(keytest::context_seen) + " " + std::to_string(help_context) + " " + chosen.get();
+        const std::string chosen = pick_team(two_divisions());
+        return std::to_string(keytest::context_seen) + " " + std::to_string(help_context) + " " + chosen;
     });
     EXPECT_EQ(run.result, "7 7 BOS");
 }

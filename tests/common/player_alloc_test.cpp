@@ -1,12 +1,16 @@
-// Player records: what the allocators hand out and what release frees.
-// Leaks and double frees show under the sanitizer build.
+// Player records: what the allocators hand out and what release frees,
+// counted through the record allocators' hooks.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <vector>
 
 #include "common/records/player.h"
+#include "common/records/recalloc.h"
+#include "tests/support/scoped_common.h"
 
 namespace {
 
@@ -64,36 +68,132 @@ char* new_text(const char* text) {
     return buffer;
 }
 
-// A full record with texts, three fielding blocks and a batting sum of its
-// own: everything goes.
-TEST(PlayerRecords, FreePlayerReleasesEverything) {
-    PLAYER* p = alloc_player();
-    alloc_player_stats(p);
-    for (std::uint8_t pos : {3, 7}) {
-        auto* block = new FSTATS{};
-        block->pos() = pos;
-        block->next = p->fstats;
-        p->fstats = block;
-    }
-    p->ptext->name = new_text("Ab Cd");
-    p->ptext->last_name = extract_last_name(p);
-    p->ptext->mlteam = new char[kMlteamSize]();
-    p->stats = new STATS{};           // a sum over several records
-    p->pstats = p->pstats_vs_right;   // a split block: freed once
-    free_player(p);
+using Counts = std::map<RecordAlloc, int>;
+
+// What the record allocators handed out and what release gave back, by
+// kind, and the parts given back in their order.
+struct Ledger {
+    Counts allocated;
+    Counts freed;
+    std::vector<const void*> released;
+    gxtest::ScopedRecordAllocHook count_allocations{[this](RecordAlloc what) {
+        ++allocated[what];
+        return false;
+    }};
+    gxtest::ScopedRecordFreeHook count_frees{[this](RecordAlloc what, const void* part) {
+        ++freed[what];
+        released.push_back(part);
+    }};
+};
+
+std::vector<const void*> sorted(std::vector<const void*> parts) {
+    std::sort(parts.begin(), parts.end());
+    return parts;
 }
 
-TEST(PlayerRecords, FreePlayerOfNothing) { free_player(nullptr); }
+// Every part a full record owns, each once: the split blocks, and stats
+// and pstats only when they are blocks of their own.
+std::vector<const void*> owned_parts(const PLAYER* p) {
+    std::vector<const void*> parts = {p,          p->facts,          p->ptext,           p->card,
+                                      p->mlstats, p->mlpstats,       p->stats_vs_left,   p->stats_vs_right,
+                                      p->pstats_vs_left, p->pstats_vs_right, p->ptext->name, p->ptext->last_name,
+                                      p->ptext->mlteam};
+    if (p->stats && p->stats != p->stats_vs_left && p->stats != p->stats_vs_right) parts.push_back(p->stats);
+    if (p->pstats && p->pstats != p->pstats_vs_left && p->pstats != p->pstats_vs_right) parts.push_back(p->pstats);
+    for (const DEFENSE* block : p->defenses) parts.push_back(block);
+    for (const FSTATS* block = p->fstats; block; block = block->next) parts.push_back(block);
+    return parts;
+}
 
-TEST(PlayerRecords, FreePlayerWithoutStatistics) { free_player(alloc_player()); }
+// A full record with texts, three fielding blocks, and stats and pstats
+// pointing at a split block, at a sum of their own or at nothing:
+// everything goes, each part once.
+TEST(PlayerRecords, FreePlayerReleasesEverything) {
+    enum class Booked { none, left, right, own };
+    struct Case {
+        const char* name;
+        Booked stats;
+        Booked pstats;
+    };
+    const Case cases[] = {
+        {"a batting sum, a split pitching block", Booked::own, Booked::right},
+        {"split blocks on both", Booked::left, Booked::left},
+        {"a pitching sum", Booked::right, Booked::own},
+        {"sums on both", Booked::own, Booked::own},
+        {"nothing booked", Booked::none, Booked::none},
+    };
+    for (const Case& c : cases) {
+        Ledger ledger;
+        PLAYER* p = alloc_player();
+        alloc_player_stats(p);
+        Counts given = ledger.allocated;
+        for (std::uint8_t pos : {3, 7}) {
+            auto* block = new FSTATS{};
+            block->pos() = pos;
+            block->next = p->fstats;
+            p->fstats = block;
+            ++given[RecordAlloc::fstats];
+        }
+        p->ptext->name = new_text("Ab Cd");
+        p->ptext->last_name = extract_last_name(p);
+        p->ptext->mlteam = new char[kMlteamSize]();
+        given[RecordAlloc::text] += 3;
+        switch (c.stats) {
+            case Booked::none: break;
+            case Booked::left: p->stats = p->stats_vs_left; break;
+            case Booked::right: p->stats = p->stats_vs_right; break;
+            case Booked::own: p->stats = new STATS{}, ++given[RecordAlloc::stats]; break;
+        }
+        switch (c.pstats) {
+            case Booked::none: break;
+            case Booked::left: p->pstats = p->pstats_vs_left; break;
+            case Booked::right: p->pstats = p->pstats_vs_right; break;
+            case Booked::own: p->pstats = new PSTATS{}, ++given[RecordAlloc::pstats]; break;
+        }
+        const std::vector<const void*> parts = owned_parts(p);
+        const void* const record = p;
+
+        free_player(p);
+        EXPECT_EQ(ledger.freed, given) << c.name;
+        EXPECT_EQ(sorted(ledger.released), sorted(parts)) << c.name;
+        EXPECT_EQ(ledger.released.back(), record) << c.name << ": the record itself last";
+    }
+}
+
+TEST(PlayerRecords, FreePlayerOfNothing) {
+    Ledger ledger;
+    free_player(nullptr);
+    EXPECT_TRUE(ledger.freed.empty());
+}
+
+TEST(PlayerRecords, FreePlayerWithoutStatistics) {
+    Ledger ledger;
+    PLAYER* p = alloc_player();
+    const Counts expected = {{RecordAlloc::player, 1}, {RecordAlloc::facts, 1},   {RecordAlloc::ptext, 1},
+                             {RecordAlloc::card, 1},   {RecordAlloc::mlstats, 1}, {RecordAlloc::mlpstats, 1},
+                             {RecordAlloc::defense, kDefensePositions}};
+    EXPECT_EQ(ledger.allocated, expected);
+    free_player(p);
+    EXPECT_EQ(ledger.freed, expected) << "no texts or statistics to free, nothing twice";
+    std::vector<const void*> released = sorted(ledger.released);
+    EXPECT_EQ(std::adjacent_find(released.begin(), released.end()), released.end()) << "each part once";
+}
 
 TEST(PlayerRecords, RatingsGoStatisticsStay) {
+    Ledger ledger;
     PLAYER* p = alloc_player();
     alloc_player_stats(p);
     p->id = 1234;
     p->stats_vs_right->ab() = 4;
     p->pstats = new PSTATS{};
+    Counts given = ledger.allocated;
+    ++given[RecordAlloc::pstats];
+    const std::vector<const void*> parts = owned_parts(p);
+
     free_player_ratings(p);
+    const Counts ratings = {{RecordAlloc::card, 1}, {RecordAlloc::mlstats, 1}, {RecordAlloc::mlpstats, 1},
+                            {RecordAlloc::defense, kDefensePositions}};
+    EXPECT_EQ(ledger.freed, ratings);
     EXPECT_EQ(p->card, nullptr);
     EXPECT_EQ(p->mlstats, nullptr);
     EXPECT_EQ(p->mlpstats, nullptr);
@@ -102,8 +202,17 @@ TEST(PlayerRecords, RatingsGoStatisticsStay) {
     ASSERT_NE(p->facts, nullptr);
     ASSERT_NE(p->ptext, nullptr);
     EXPECT_EQ(p->stats_vs_right->ab(), 4);
+
     free_player(p);
+    EXPECT_EQ(ledger.freed, given) << "the rest goes with the record, the ratings not twice";
+    // parts holds null texts, which are never released.
+    std::vector<const void*> expected = parts;
+    std::erase(expected, nullptr);
+    EXPECT_EQ(sorted(ledger.released), sorted(expected));
+
+    const std::size_t before = ledger.released.size();
     free_player_ratings(nullptr);
+    EXPECT_EQ(ledger.released.size(), before);
 }
 
 }  // namespace

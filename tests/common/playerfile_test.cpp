@@ -269,7 +269,7 @@ TEST_F(PlayerFile, UnreadableRecordEndsTheProgram) {
     };
     for (const Case& c : cases) {
         auto run = run_script("\r", [&c] {
-            key_hook = keytest::snapshot_hook;
+            set_key_hook(keytest::snapshot_hook);
             set_quit_hook(exit_quit_hook);
             platform::BinaryFile file = open_player_file(c.file);
             IDXENTRY e = entry_of("Jory Calloway", c.id);
@@ -369,7 +369,7 @@ TEST_F(Roster, CountOtherThanTheLeaguesIsShownWhenChecked) {
     };
     for (const Case& c : cases) {
         auto run = run_script("\r", [this, &c] {
-            key_hook = keytest::snapshot_hook;
+            set_key_hook(keytest::snapshot_hook);
             IDXENTRY index[4] = {entry_of("Bram Ostergale", 459), entry_of("Quill Harrowby", 918, 0),
                                  entry_of("Dunstan Vey", 1377, 0), entry_of("Ellery Thwaite", 1836)};
             platform::BinaryFile file = open_player_file(path);
@@ -410,7 +410,7 @@ TEST_F(Roster, Claims) {
     };
     for (const Case& c : cases) {
         auto run = run_script("\r", [this, &c] {
-            key_hook = keytest::snapshot_hook;
+            set_key_hook(keytest::snapshot_hook);
             set_quit_hook(exit_quit_hook);
             league.active_roster_size = 4;
             IDXENTRY home[6] = {entry_of("Bram Ostergale", 459),      entry_of("Quill Harrowby", 918),

@@ -47,7 +47,7 @@ inline std::int16_t observing_hook(int echo) {
 // Installs a key hook that runs `observer` before each key is read.
 inline void observe_keys(std::function<void()> observer) {
     key_observer() = std::move(observer);
-    key_hook = observing_hook;
+    set_key_hook(observing_hook);
 }
 
 // The character bytes of a screen row from column `from` to `to`.

@@ -17,6 +17,7 @@
 #include "keys_script.h"
 #include "platform/console.h"
 #include "platform/tempdir.h"
+#include "support/scoped_common.h"
 
 namespace {
 
@@ -78,7 +79,6 @@ protected:
         path_ = (dir_.path() / "ABC123.STG").string();
     }
     void TearDown() override {
-        set_stat_stream(nullptr);
         current_series = nullptr;
         screen_output = 1;
     }
@@ -87,9 +87,10 @@ protected:
     std::string written(const std::function<void()>& writes) {
         platform::BinaryFile file = platform::BinaryFile::open(path_, platform::FileMode::write);
         EXPECT_TRUE(file.is_open());
-        set_stat_stream(&file);
-        writes();
-        set_stat_stream(nullptr);
+        {
+            gxtest::ScopedStatStream stream(&file);
+            writes();
+        }
         EXPECT_TRUE(file.close());
         return gxtest::read_file(path_);
     }
@@ -117,6 +118,7 @@ protected:
     SERIES series_;
     TEAMPATHS home_, road_;
     platform::BinaryFile in_;
+    gxtest::ScopedStatStream no_stream_after_{nullptr};  // the stream goes back when the test ends
     LINESCORE line{};
     GAMENOTE note{};
     STATS batting{};
@@ -434,7 +436,7 @@ TEST_F(StatStream, UnknownLetterEndsTheRead) {
     for (const std::string& unknown : {std::string("\x03X") + garbage, std::string("Q") + garbage}) {
         const std::string file = good.substr(0, 143 + 68) + unknown + after;
         const keytest::Run run = keytest::run_script("\r", [&] {
-            key_hook = keytest::snapshot_hook;
+            set_key_hook(keytest::snapshot_hook);
             reading(file);
             return kinds();
         });
@@ -476,7 +478,7 @@ TEST_F(StatStream, RecordCutShortIsNotDelivered) {
         EXPECT_EQ(Bytes(pitching.bytes, pitching.bytes + 68), untouched) << c.what;
         EXPECT_EQ(Bytes(note.bytes, note.bytes + 28), Bytes(28, 0x5A)) << c.what;
         const keytest::Run run = keytest::run_script("\r", [&] {
-            key_hook = keytest::snapshot_hook;
+            set_key_hook(keytest::snapshot_hook);
             reading(l + c.tail);
             return kinds();
         });

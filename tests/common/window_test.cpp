@@ -12,6 +12,7 @@
 #include "common/screen/envflags.h"
 #include "platform/console.h"
 #include "screen_helpers.h"
+#include "support/scoped_common.h"
 
 namespace {
 
@@ -20,10 +21,7 @@ using platform::con_row_text;
 
 class Windows : public keyed::BlankScreen {
 protected:
-    void TearDown() override {
-        BlankScreen::TearDown();
-        set_window_alloc_hook(nullptr);
-    }
+    gxtest::ScopedWindowAllocHook no_failing_allocation{nullptr};
 };
 
 TEST_F(Windows, FramedGeometry) {
@@ -275,6 +273,32 @@ void fail_allocation(WindowAlloc site, bool nosave) {
         open_window_nosave(5, 5, 40, 10, 1);
     else
         open_window(5, 5, 40, 10, 1);
+}
+
+// The window layer hands the failure to the hook the dialogue layer
+// installs, then ends the program with 3 whatever the hook does.
+void report_failure(const WindowFailure& failure) {
+    std::fprintf(stderr, "hooked %s / %s / %d\n", failure.first_line, failure.site, failure.nosave ? 1 : 0);
+}
+
+void fail_through_hook(WindowAlloc site, bool nosave) {
+    set_window_failure_hook(report_failure);
+    ::setenv("GX_SCREEN_DUMP", "/dev/null", 1);
+    set_window_alloc_hook([site](WindowAlloc what) { return what == site; });
+    if (nosave)
+        open_window_nosave(5, 5, 40, 10, 1);
+    else
+        open_window(5, 5, 40, 10, 1);
+}
+
+TEST_F(Windows, AllocationFailuresGoToTheFailureHook) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(fail_through_hook(WindowAlloc::record, false), ::testing::ExitedWithCode(3),
+                "hooked Error allocating window structure / Program failure in W1 / 0");
+    EXPECT_EXIT(fail_through_hook(WindowAlloc::saved_cells, false), ::testing::ExitedWithCode(3),
+                "hooked Error allocating hidden window structure / Program failure in W1 / 0");
+    EXPECT_EXIT(fail_through_hook(WindowAlloc::nosave_record, true), ::testing::ExitedWithCode(3),
+                "hooked Error allocating window structure / Program failure in W3 / 1");
 }
 
 TEST_F(Windows, AllocationFailuresEndTheProgram) {

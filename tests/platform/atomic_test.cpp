@@ -13,6 +13,7 @@
 #include "platform/dos_scratch.h"
 #include "platform/dosfind.h"
 #include "platform/fileseam.h"
+#include "support/scoped_common.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ using Names = std::vector<std::string>;
 
 class CheckedWriters : public ::testing::Test {
 protected:
-    void SetUp() override { platform::seam_reset(); }
-    void TearDown() override { platform::seam_reset(); }
+    gxtest::ScopedFileSeam seam;
     DosScratch dir;
 };
 
@@ -79,8 +79,8 @@ TEST_F(CheckedWriters, AFailedReplaceLeavesTheOldFileAndNoTemporary) {
     for (const Injection& c : cases) {
         DosScratch here;
         here.put("TEAM.IDX", "old index");
-        platform::seam_reset();
-        platform::seam_fail_nth(c.op, c.nth);
+        gxtest::ScopedFileSeam seam_of_case;
+        gxtest::ScopedFileFailure fail(c.op, c.nth);
         platform::FileResult result = platform::atomic_replace(here.dos("team.idx"), big);
         EXPECT_FALSE(result) << c.name;
         EXPECT_NE(result.error.find("team.idx"), std::string::npos) << c.name << ": " << result.error;
@@ -123,7 +123,7 @@ TEST_F(CheckedWriters, AFailedAppendLeavesTheOldFileAndNoTemporary) {
     for (const Case& c : cases) {
         DosScratch here;
         here.put("SERIES.STS", "old records");
-        platform::seam_reset();
+        gxtest::ScopedFileSeam seam_of_case;
         for (const Injection& i : c.injected) platform::seam_fail_nth(i.op, i.nth);
         platform::FileResult result = platform::checked_append(here.dos("series.sts"), big);
         EXPECT_FALSE(result) << c.name;

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "common/records/gamestate.h"
-#include "game/control/manager_iface.h"
+#include "game/engine/manager_iface.h"
+#include "support/scoped_game.h"
 
 namespace playtest {
 
@@ -21,10 +22,8 @@ struct ManagerCall {
 
 class FakeManager : public ComputerManager {
 public:
-    FakeManager() { install_computer_manager(this); }
-    ~FakeManager() override {
-        if (installed_computer_manager() == this) install_computer_manager(nullptr);
-    }
+    // Installed while it lives; the manager before it is back at its end.
+    FakeManager() : installed_(this) {}
 
     std::deque<std::int16_t> offense;   // default 10
     std::deque<std::int16_t> defense;   // default -1
@@ -79,6 +78,8 @@ public:
     }
 
 private:
+    gxtest::ScopedManager installed_;
+
     void log(const char* name) { calls.push_back({name, status ? *status : STATUS{}}); }
     std::int16_t answer(const char* name, std::deque<std::int16_t>& script, std::int16_t fallback) {
         log(name);

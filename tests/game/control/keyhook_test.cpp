@@ -47,8 +47,8 @@ HookRun run_hook(const std::string& script, bool running) {
         close(out[0]);
         setenv("GX_SCREEN_DUMP", dump.c_str(), 1);
         game_running = running ? 1 : 0;
-        key_hook = game_key_hook;
-        team_display = fake_display;
+        set_key_hook(game_key_hook);
+        set_team_display(fake_display);
         help_context = 5;
         std::int16_t code = game_key_hook(0);
         std::string line = std::to_string(code) + " " + std::to_string(display_side) + " " +

@@ -9,8 +9,8 @@
 #include "common/screen/envflags.h"
 #include "common/records/gamestate.h"
 #include "fake_manager.h"
-#include "game/control/manager_iface.h"
 #include "game/engine/harness.h"
+#include "game/engine/manager_iface.h"
 
 namespace {
 

@@ -112,13 +112,9 @@ PlayGame::PlayGame(int home_run_rows, int single_rows, Team* home_side, Team* ro
     }
     set_inning_zero(*home, *road, env);
     install_test_plays([this] { check(false); });
-    set_die_source(&die);
 }
 
-PlayGame::~PlayGame() {
-    envflags = nullptr;
-    set_die_source(nullptr);
-}
+PlayGame::~PlayGame() { envflags = nullptr; }
 
 void PlayGame::seed(std::uint32_t s) { platform::gen_seed(s); }
 

@@ -14,6 +14,7 @@
 #include "game/control/play.h"
 #include "game/engine/harness.h"
 #include "fake_manager.h"
+#include "support/scoped_game.h"
 
 namespace playtest {
 
@@ -33,6 +34,7 @@ public:
     enginetest::Team* home;
     enginetest::Team* road;
     enginetest::RecordingDie die;
+    gxtest::ScopedDie die_guard{&die};  // the fixture's scripted die is back after the game
     FakeManager manager;
     ENVFLAGS env;
 

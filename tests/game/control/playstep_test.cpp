@@ -24,10 +24,7 @@ using enginetest::FatalStop;
 using enginetest::Fixture;
 
 std::string notation(int code, int fielder) {
-    char* text = play_notation(static_cast<std::int16_t>(code), static_cast<std::int16_t>(fielder));
-    std::string out = text;
-    delete[] text;
-    return out;
+    return play_notation(static_cast<std::int16_t>(code), static_cast<std::int16_t>(fielder));
 }
 
 TEST(PlayNotation, EveryFamily) {

@@ -1,6 +1,7 @@
 #include "start_support.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -205,15 +206,11 @@ void SuiteTest::SetUp() {
     current_window = nullptr;
     schedule_mode = 0;
     game_date.reset();
-    install_computer_manager(&manager_);
 }
 
 void SuiteTest::TearDown() {
     free_game_data();
-    install_computer_manager(nullptr);
-    set_fatal_hook({});
     set_runner_thresholds(nullptr);
-    set_die_source(nullptr);
     set_stat_stream(nullptr);
     screen_output = 1;
     fs::current_path(old_cwd_);
@@ -263,7 +260,13 @@ ChildRun run_child(const fs::path& dir, const std::string& keys, const std::func
     close(result_pipe[1]);
     close(err_pipe[1]);
     close(key_pipe[0]);
+    // A child that ends without reading its keys closes the pipe: the
+    // write then fails instead of ending the test program.
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &before);
     if (!keys.empty() && write(key_pipe[1], keys.data(), keys.size()) < 0) keys.size();
+    sigaction(SIGPIPE, &before, nullptr);
     close(key_pipe[1]);
     ChildRun run;
     run.result = gxtest::read_to_end(result_pipe[0]);

@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "common/records/options.h"
-#include "game/control/manager_iface.h"
+#include "game/engine/manager_iface.h"
 #include "platform/tempdir.h"
+#include "support/scoped_game.h"
 
 namespace starttest {
 
@@ -91,6 +92,12 @@ protected:
     gxtest::TempDir dir_;
     fs::path old_cwd_;
     FakeManager manager_;
+    // The game's parts while a test runs; what was there before is back at
+    // its end, the engine table as the game start left it included.
+    gxtest::ScopedManager manager_guard_{&manager_};
+    gxtest::ScopedFatal fatal_guard_{nullptr};
+    gxtest::ScopedDie die_guard_{nullptr};
+    gxtest::ScopedRoutineTable routines_guard_{true};
 };
 
 struct ChildRun {

@@ -9,29 +9,29 @@
 #include "game/engine/tell.h"
 #include "harness.h"
 #include "platform/console.h"
+#include "support/scoped_game.h"
 
 using namespace enginetest;
 
 namespace {
 
 TEST(FatalDeathTest, WithoutAHookTheGameEndsWith125) {
-    set_fatal_hook(nullptr);
+    gxtest::ScopedFatal none(nullptr);
     EXPECT_EXIT(engine_fatal("Base[source]->player != NULL", "GXRUNNER", 42), ::testing::ExitedWithCode(125), "");
 }
 
 TEST(FatalDeathTest, AHookThatReturnsStillEndsTheGame) {
     EXPECT_EXIT(
         {
-            set_fatal_hook([](const char*, const char*, int) {});
+            gxtest::ScopedFatal returning([](const char*, const char*, int) {});
             engine_fatal("lineup != NULL", "GXSTRCON", 7);
         },
         ::testing::ExitedWithCode(125), "");
-    set_fatal_hook(nullptr);
 }
 
 TEST(TellScreen, HighlightedWordAndTagInHighIntensity) {
     Fixture fx;
-    set_tell_sink(nullptr);
+    gxtest::ScopedSink screen(nullptr);
     platform::con_reset();
     screen_output = 1;
     WINDOW* play = open_window(1, 1, 60, 10, 0);

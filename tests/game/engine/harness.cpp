@@ -482,14 +482,12 @@ void free_team(Team& team) {
 
 }  // namespace
 
+FatalHook throwing_fatal_hook() {
+    return [](const char* condition, const char* module, int line) { throw FatalStop(condition, module, line); };
+}
+
 Fixture::Fixture() {
     screen_output = 0;
-    set_fatal_hook([](const char* condition, const char* module, int line) {
-        throw FatalStop(condition, module, line);
-    });
-    set_die_source(&die);
-    set_tell_sink(&sink);
-    clear_routines();
     set_routine(Routine::set_runner_instruction, [](int base) { set_runner_instruction(Base[base]); });
     status = alloc_status();
     decision = alloc_decision();
@@ -516,10 +514,6 @@ Fixture::Fixture() {
 }
 
 Fixture::~Fixture() {
-    set_die_source(nullptr);
-    set_tell_sink(nullptr);
-    set_fatal_hook(nullptr);
-    clear_routines();
     free_team(home);
     free_team(road);
     for (BASE*& b : Base) {

@@ -15,6 +15,7 @@
 #include "game/engine/die.h"
 #include "game/engine/table.h"
 #include "game/engine/tell.h"
+#include "support/scoped_game.h"
 
 namespace enginetest {
 
@@ -128,6 +129,9 @@ private:
     std::vector<int> won_totals_;
 };
 
+// The fatal hook of the tests: throws FatalStop.
+FatalHook throwing_fatal_hook();
+
 // Two teams of nine with their pitchers, the game records and a pitch in
 // the middle of an inning: inning 3, road team batting, no outs, nobody on.
 // Every player's card is uniform (one value in all 20 rows of a column).
@@ -142,6 +146,17 @@ public:
     Team road;
     ScriptedDie die;
     NarrationSink sink;
+
+private:
+    // The engine's parts while the fixture lives: the throwing fatal hook,
+    // the scripted die, the sink and a table with only the runner
+    // instruction filled; the parts before it are put back at its end.
+    gxtest::ScopedFatal fatal_guard_{throwing_fatal_hook()};
+    gxtest::ScopedDie die_guard_{&die};
+    gxtest::ScopedSink sink_guard_{&sink};
+    gxtest::ScopedRoutineTable routines_guard_;
+
+public:
     InvariantChecker checker;
     // Breaches a test expects (by group); others fail the test.
     std::vector<std::string> expected_breaches;

@@ -25,9 +25,10 @@ TEST(HarnessDie, PushRollGivesTheSmallestRaw) {
         for (std::uint32_t k = 0; k < n; ++k) {
             ScriptedDie die;
             die.push_roll(n, k);
-            set_die_source(&die);
-            EXPECT_EQ(roll(n), k);
-            set_die_source(nullptr);
+            {
+                gxtest::ScopedDie scripted(&die);
+                EXPECT_EQ(roll(n), k);
+            }
             int raw = static_cast<int>((k * 32768u + n - 1) / n);
             if (raw > 0) {
                 EXPECT_LT(platform::gen_scale(raw - 1, n), k);
@@ -36,29 +37,32 @@ TEST(HarnessDie, PushRollGivesTheSmallestRaw) {
     }
     ScriptedDie die;
     die.push_d(10, 10);
-    set_die_source(&die);
-    EXPECT_EQ(d(10), 10u);
-    set_die_source(nullptr);
+    {
+        gxtest::ScopedDie scripted(&die);
+        EXPECT_EQ(d(10), 10u);
+    }
     EXPECT_EQ(die.log(), (std::vector<Draw>{{10, 9}}));
 }
 
 TEST(HarnessDie, WrongFaceCountAndDryQueueAreCaught) {
     ScriptedDie die;
-    set_die_source(&die);
+    gxtest::ScopedDie scripted(&die);
     die.push_roll(20, 3);
     EXPECT_THROW(roll(13), HarnessError);
     EXPECT_EQ(roll(20), 3u);
     EXPECT_THROW(roll(20), HarnessError);
-    set_die_source(nullptr);
 }
 
 TEST(HarnessDie, RecordingSourceLogsTheGenerator) {
     platform::gen_seed(77);
     RecordingDie recording;
-    set_die_source(&recording);
-    std::uint32_t a = roll(20);
-    std::uint32_t b = d(6);
-    set_die_source(nullptr);
+    std::uint32_t a = 0;
+    std::uint32_t b = 0;
+    {
+        gxtest::ScopedDie recorded(&recording);
+        a = roll(20);
+        b = d(6);
+    }
     platform::gen_seed(77);
     EXPECT_EQ(platform::gen_roll(20), a);
     EXPECT_EQ(platform::gen_roll(6) + 1, b);
@@ -67,17 +71,18 @@ TEST(HarnessDie, RecordingSourceLogsTheGenerator) {
 
 TEST(HarnessSink, KindsHighlightsAndTags) {
     NarrationSink sink;
-    set_tell_sink(&sink);
-    tell("Line one %d", 1);
-    tell_cont("and more");
-    tell_part(TellKind::cont, 0, "%s is ", "Orvell");
-    tell_highlight("SAFE ");
-    tell_part(TellKind::nodelay, 1, "at %s", "first base");
-    tell_pause();
-    tell_nodelay("quick");
-    tell_part(TellKind::script_only, 1, "%s", "for the script");
-    tell_tag("[K]");
-    set_tell_sink(nullptr);
+    {
+        gxtest::ScopedSink sunk(&sink);
+        tell("Line one %d", 1);
+        tell_cont("and more");
+        tell_part(TellKind::cont, 0, "%s is ", "Orvell");
+        tell_highlight("SAFE ");
+        tell_part(TellKind::nodelay, 1, "at %s", "first base");
+        tell_pause();
+        tell_nodelay("quick");
+        tell_part(TellKind::script_only, 1, "%s", "for the script");
+        tell_tag("[K]");
+    }
     ASSERT_EQ(sink.lines.size(), 6u);
     EXPECT_EQ(sink.lines[0].kind, TellKind::first);
     EXPECT_EQ(sink.lines[1].kind, TellKind::cont);
@@ -224,13 +229,14 @@ TEST(HarnessFixture, UniformCardsRouteEveryPitchToOneCode) {
     });
     RecordingDie recording;
     platform::gen_seed(12345);
-    set_die_source(&recording);
-    for (int i = 0; i < 3; ++i) {
-        fx.pitch();
-        EXPECT_EQ(status->play_code, 30);
-        EXPECT_EQ(status->play_fielder, 8);
+    {
+        gxtest::ScopedDie recorded(&recording);
+        for (int i = 0; i < 3; ++i) {
+            fx.pitch();
+            EXPECT_EQ(status->play_code, 30);
+            EXPECT_EQ(status->play_fielder, 8);
+        }
     }
-    set_die_source(&fx.die);
     EXPECT_EQ(recording.log().size(), 6u);
     EXPECT_EQ(status->outs, 3);
     EXPECT_EQ(fx.batter()->stats->ab(), 3);

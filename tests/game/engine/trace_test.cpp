@@ -130,7 +130,7 @@ namespace {
 
 TEST(TraceScreen, ColoursInTheTraceWindow) {
     Fixture fx;
-    set_tell_sink(nullptr);
+    gxtest::ScopedSink screen(nullptr);
     platform::con_reset();
     screen_output = 1;
     ENVFLAGS options;

@@ -55,8 +55,9 @@ public:
     virtual std::int16_t am_decide_advance(std::int16_t base, std::int16_t chance) = 0;
 };
 
-// Null removes the installed one.  The caller keeps ownership.
-void install_computer_manager(ComputerManager* manager);
+// Null removes the installed one.  The caller keeps ownership.  Returns
+// the manager it replaced.
+ComputerManager* install_computer_manager(ComputerManager* manager);
 ComputerManager* installed_computer_manager();
 
 // The operations as the game calls them.

@@ -1,4 +1,6 @@
-#include "game/control/manager_iface.h"
+#include "game/engine/manager_iface.h"
+
+#include <utility>
 
 #include "common/screen/envflags.h"
 #include "common/records/gamestate.h"
@@ -15,7 +17,7 @@ ComputerManager& manager(const char* absent) {
 
 }  // namespace
 
-void install_computer_manager(ComputerManager* fresh) { installed = fresh; }
+ComputerManager* install_computer_manager(ComputerManager* fresh) { return std::exchange(installed, fresh); }
 ComputerManager* installed_computer_manager() { return installed; }
 
 std::int16_t am_get_offensive_decision() {
