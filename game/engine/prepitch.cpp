@@ -5,10 +5,10 @@
 #include "common/dialog/help.h"
 #include "common/records/gamestate.h"
 #include "common/screen/window.h"
-#include "game/control/manager_iface.h"
 #include "game/engine/booking.h"
 #include "game/engine/context.h"
 #include "game/engine/die.h"
+#include "game/engine/manager_iface.h"
 #include "game/engine/score.h"
 #include "game/engine/tell.h"
 
