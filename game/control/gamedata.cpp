@@ -88,7 +88,7 @@ void free_game_data() {
     release(road_league);
     release(home_team_record);
     release(road_team_record);
-    home_team_nickname = nullptr;
+    home_team_facts = road_team_facts = nullptr;
     home_team_abbreviation = road_team_abbreviation = nullptr;
 
     current_flags = nullptr;

@@ -173,7 +173,8 @@ void load_game_data() {
 
     read_team_file(*home_team_record, home_team_paths);
     read_team_file(*road_team_record, road_team_paths);
-    home_team_nickname = home_team_record->nickname;
+    home_team_facts = home_team_record;
+    road_team_facts = road_team_record;
     home_team_abbreviation = home_team_paths.abbr.c_str();
     road_team_abbreviation = road_team_paths.abbr.c_str();
     check_series_id();

@@ -340,7 +340,7 @@ void narrate_foul_ball() {
         tell_cont("no play on this one");
         tell_cont("the fans scramble for it");
         if (d(10) > 8) {
-            tell_cont("a fat man in a %s jacket", home_team_nickname ? home_team_nickname : "");
+            tell_cont("a fat man in a %s jacket", home_nickname().c_str());
             tell_cont("spilled his 'lemonade' but he made the play");
         }
         break;

@@ -18,6 +18,11 @@ namespace {
 // The routines the game has today.
 constexpr Routine kBuilt[] = {
     Routine::set_runner_instruction,
+    Routine::narrate_before_pitch,
+    Routine::narrate_wild_pitch,
+    Routine::narrate_balk,
+    Routine::narrate_passed_ball,
+    Routine::narrate_ball_in_dirt,
 };
 
 bool built(Routine which) { return std::find(std::begin(kBuilt), std::end(kBuilt), which) != std::end(kBuilt); }

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/records/league.h"
 #include "game/engine/booking.h"
 #include "game/engine/context.h"
 #include "game/engine/scoresheet.h"
@@ -442,7 +444,9 @@ TEST(Dispatch, FoulBallScenes) {
     };
     for (const Row& row : rows) {
         Fixture fx;
-        home_team_nickname = "Gulls";
+        TEAM home_team{};
+        std::memcpy(home_team.nickname, "Gulls", 5);
+        home_team_facts = &home_team;
         fx.batter()->facts->season() = static_cast<std::uint8_t>(row.season);
         status->full_batter_intro = 1;
         for (auto [n, k] : row.draws) fx.die.push_roll(static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(k));

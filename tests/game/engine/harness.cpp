@@ -534,7 +534,7 @@ Fixture::~Fixture() {
     pitcher_now_pitching = home_current_pitcher = road_current_pitcher = home_starter = road_starter = nullptr;
     home_batting_totals = road_batting_totals = batting_team_totals = nullptr;
     home_fielding_totals = road_fielding_totals = fielding_team_totals = nullptr;
-    home_team_nickname = nullptr;
+    home_team_facts = road_team_facts = nullptr;
     home_team_abbreviation = road_team_abbreviation = nullptr;
     trace_window = nullptr;
     set_runner_thresholds(nullptr);
