@@ -23,6 +23,12 @@ constexpr Routine kBuilt[] = {
     Routine::narrate_balk,
     Routine::narrate_passed_ball,
     Routine::narrate_ball_in_dirt,
+    Routine::narrate_grounder,
+    Routine::narrate_grounder_to_first,
+    Routine::narrate_range_grounder,
+    Routine::narrate_range_grounder_to_first,
+    Routine::narrate_grounder_runners_advance,
+    Routine::narrate_double_play,
 };
 
 bool built(Routine which) { return std::find(std::begin(kBuilt), std::end(kBuilt), which) != std::end(kBuilt); }
