@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "sample_dir.h"
+#include "support/sample_dir.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "common/files/optionfile.h"
 #include "common/records/options.h"
-#include "sample_dir.h"
+#include "support/sample_dir.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "card_odds.h"
-#include "sample_dir.h"
+#include "support/sample_dir.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "card_odds.h"
 #include "common/files/playerfile.h"
-#include "sample_dir.h"
+#include "support/sample_dir.h"
 
 namespace {
 

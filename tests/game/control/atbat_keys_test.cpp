@@ -7,11 +7,11 @@
 #include "common/records/gamestate.h"
 #include "common/input/keys.h"
 #include "game/control/atbat_keys.h"
-#include "game/engine/harness.h"
+#include "support/harness.h"
 #include "game/engine/table.h"
-#include "platform/tempdir.h"
-#include "play_game.h"
-#include "start_support.h"
+#include "support/tempdir.h"
+#include "support/play_game.h"
+#include "support/start_support.h"
 
 namespace {
 

@@ -34,11 +34,11 @@
 #include "platform/console.h"
 #include "platform/dosfile.h"
 #include "platform/fileseam.h"
-#include "platform/tempdir.h"
-#include "play_game.h"
-#include "start_support.h"
+#include "support/tempdir.h"
+#include "support/play_game.h"
+#include "support/start_support.h"
 #include "common/files/roster.h"
-#include "common/screen_helpers.h"
+#include "support/screen_helpers.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "game/control/gamestart.h"
 #include "game/engine/fatal.h"
-#include "game/engine/harness.h"
+#include "support/harness.h"
 #include "game/engine/table.h"
 #include "support/scoped_game.h"
 

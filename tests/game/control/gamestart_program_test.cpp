@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/tempdir.h"
-#include "start_support.h"
+#include "support/tempdir.h"
+#include "support/start_support.h"
 
 namespace {
 

@@ -33,8 +33,8 @@
 #include "platform/console.h"
 #include "platform/fileseam.h"
 #include "platform/random.h"
-#include "platform/tempdir.h"
-#include "start_support.h"
+#include "support/tempdir.h"
+#include "support/start_support.h"
 
 namespace {
 

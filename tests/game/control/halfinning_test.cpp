@@ -12,7 +12,7 @@
 #include "common/screen/window.h"
 #include "game/control/game_teams.h"
 #include "game/control/halfinning.h"
-#include "play_game.h"
+#include "support/play_game.h"
 
 namespace {
 

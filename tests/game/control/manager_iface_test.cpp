@@ -8,8 +8,8 @@
 
 #include "common/screen/envflags.h"
 #include "common/records/gamestate.h"
-#include "fake_manager.h"
-#include "game/engine/harness.h"
+#include "support/fake_manager.h"
+#include "support/harness.h"
 #include "game/engine/manager_iface.h"
 
 namespace {

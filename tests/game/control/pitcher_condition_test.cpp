@@ -5,9 +5,9 @@
 #include "common/records/gamestate.h"
 #include "common/screen/window.h"
 #include "game/control/pitcher_condition.h"
-#include "game/engine/harness.h"
-#include "platform/tempdir.h"
-#include "start_support.h"
+#include "support/harness.h"
+#include "support/tempdir.h"
+#include "support/start_support.h"
 
 namespace {
 

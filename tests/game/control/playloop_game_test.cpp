@@ -11,9 +11,9 @@
 #include "common/input/keys.h"
 #include "common/screen/window.h"
 #include "platform/clock.h"
-#include "platform/tempdir.h"
-#include "play_game.h"
-#include "start_support.h"
+#include "support/tempdir.h"
+#include "support/play_game.h"
+#include "support/start_support.h"
 
 namespace {
 

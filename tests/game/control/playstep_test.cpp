@@ -12,10 +12,10 @@
 #include "common/files/optionload.h"
 #include "common/records/options.h"
 #include "common/screen/window.h"
-#include "fake_manager.h"
+#include "support/fake_manager.h"
 #include "game/control/playstep.h"
 #include "game/control/runner_instruction.h"
-#include "game/engine/harness.h"
+#include "support/harness.h"
 #include "platform/console.h"
 
 namespace {

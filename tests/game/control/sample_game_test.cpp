@@ -20,8 +20,8 @@
 #include "common/screen/window.h"
 #include "platform/console.h"
 #include "platform/process.h"
-#include "platform/tempdir.h"
-#include "play_game.h"
+#include "support/tempdir.h"
+#include "support/play_game.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "common/records/gamestate.h"
 #include "game/control/selection.h"
-#include "game/engine/harness.h"
+#include "support/harness.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/tempdir.h"
-#include "start_support.h"
+#include "support/tempdir.h"
+#include "support/start_support.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/engine/booking.h"
 #include "game/engine/context.h"
 #include "game/engine/scoresheet.h"
-#include "harness.h"
+#include "support/harness.h"
 
 using namespace enginetest;
 

@@ -7,7 +7,7 @@
 #include "common/screen/window.h"
 #include "game/engine/runners.h"
 #include "game/engine/tell.h"
-#include "harness.h"
+#include "support/harness.h"
 #include "platform/console.h"
 #include "support/scoped_game.h"
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "harness.h"
+#include "support/harness.h"
 
 using namespace enginetest;
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "harness.h"
+#include "support/harness.h"
 
 using namespace enginetest;
 

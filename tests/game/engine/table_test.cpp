@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "harness.h"
+#include "support/harness.h"
 #include "support/scoped_game.h"
 
 using namespace enginetest;

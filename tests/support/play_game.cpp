@@ -1,4 +1,4 @@
-#include "play_game.h"
+#include "support/play_game.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The engine's test harness.
 
-#include "harness.h"
+#include "support/harness.h"
 
 #include <gtest/gtest.h>
 

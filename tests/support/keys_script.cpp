@@ -1,4 +1,4 @@
-#include "keys_script.h"
+#include "support/keys_script.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

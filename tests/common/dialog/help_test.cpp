@@ -11,7 +11,7 @@
 #include "common/screen/envflags.h"
 #include "common/input/keys.h"
 #include "common/screen/window.h"
-#include "keys_script.h"
+#include "support/keys_script.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 

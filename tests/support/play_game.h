@@ -12,8 +12,8 @@
 
 #include "common/screen/envflags.h"
 #include "game/control/play.h"
-#include "game/engine/harness.h"
-#include "fake_manager.h"
+#include "support/harness.h"
+#include "support/fake_manager.h"
 #include "support/scoped_game.h"
 
 namespace playtest {

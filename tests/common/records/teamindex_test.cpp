@@ -12,7 +12,7 @@
 #include "common/input/keys.h"
 #include "common/records/league.h"
 #include "common/records/player.h"
-#include "keys_script.h"
+#include "support/keys_script.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "common/files/roster.h"
 #include "common/records/teamindex.h"
 #include "common/screen/window.h"
-#include "keys_script.h"
+#include "support/keys_script.h"
 #include "platform/console.h"
-#include "platform/dos_scratch.h"
+#include "support/dos_scratch.h"
 
 namespace {
 

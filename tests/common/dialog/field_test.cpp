@@ -12,8 +12,8 @@
 #include "common/screen/envflags.h"
 #include "common/dialog/gxwindow.h"
 #include "common/input/keys.h"
-#include "screen_helpers.h"
-#include "keys_script.h"
+#include "support/screen_helpers.h"
+#include "support/keys_script.h"
 #include "platform/console.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "common/screen/window.h"
 #include "platform/console.h"
 #include "platform/dospath.h"
-#include "platform/tempdir.h"
+#include "support/tempdir.h"
 
 namespace gxtest {
 

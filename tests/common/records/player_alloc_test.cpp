@@ -10,7 +10,7 @@
 
 #include "common/records/player.h"
 #include "common/records/recalloc.h"
-#include "tests/support/scoped_common.h"
+#include "support/scoped_common.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "common/input/keys.h"
 #include "common/files/optionload.h"
 #include "common/screen/window.h"
-#include "keys_script.h"
+#include "support/keys_script.h"
 #include "platform/console.h"
-#include "platform/tempdir.h"
+#include "support/tempdir.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "common/dialog/gxwindow.h"
 #include "common/input/keys.h"
-#include "keys_script.h"
-#include "screen_helpers.h"
+#include "support/keys_script.h"
+#include "support/screen_helpers.h"
 
 namespace {
 

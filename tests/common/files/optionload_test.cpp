@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/files/optionfile.h"
-#include "league_dir.h"
+#include "support/league_dir.h"
 
 namespace {
 

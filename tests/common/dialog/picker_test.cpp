@@ -14,8 +14,8 @@
 #include "common/dialog/help.h"
 #include "common/input/keys.h"
 #include "common/records/league.h"
-#include "keys_script.h"
-#include "platform/dos_scratch.h"
+#include "support/keys_script.h"
+#include "support/dos_scratch.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "start_support.h"
+#include "support/start_support.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -28,7 +28,7 @@
 #include "game/engine/fatal.h"
 #include "game/control/startpitcher.h"
 #include "platform/console.h"
-#include "platform/tempdir.h"
+#include "support/tempdir.h"
 
 namespace starttest {
 

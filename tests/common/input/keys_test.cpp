@@ -10,7 +10,7 @@
 
 #include "common/dialog/help.h"
 #include "common/screen/window.h"
-#include "keys_script.h"
+#include "support/keys_script.h"
 #include "platform/console.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "common/input/keys.h"
 #include "common/files/optionload.h"
-#include "keys_script.h"
-#include "platform/dos_scratch.h"
+#include "support/keys_script.h"
+#include "support/dos_scratch.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "common/records/options.h"
 #include "game/engine/manager_iface.h"
-#include "platform/tempdir.h"
+#include "support/tempdir.h"
 #include "support/scoped_game.h"
 
 namespace starttest {

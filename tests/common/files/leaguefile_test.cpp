@@ -10,7 +10,7 @@
 
 #include "common/files/indexfile.h"
 #include "common/files/optionfile.h"
-#include "league_dir.h"
+#include "support/league_dir.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "common/dialog/help.h"
 #include "common/input/keys.h"
-#include "keys_script.h"
+#include "support/keys_script.h"
 #include "platform/console.h"
 
 namespace {

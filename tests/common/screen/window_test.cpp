@@ -11,7 +11,7 @@
 
 #include "common/screen/envflags.h"
 #include "platform/console.h"
-#include "screen_helpers.h"
+#include "support/screen_helpers.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "common/files/optionload.h"
 #include "common/dialog/picker.h"
 #include "common/screen/window.h"
-#include "keys_script.h"
-#include "platform/dos_scratch.h"
+#include "support/keys_script.h"
+#include "support/dos_scratch.h"
 
 namespace {
 
