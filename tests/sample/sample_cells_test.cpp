@@ -8,9 +8,9 @@
 
 namespace {
 
-using sampletest::is_pitcher;
+using gxtest::is_pitcher;
 
-class SampleCells : public sampletest::SampleDirTest {};
+class SampleCells : public gxtest::SampleDirTest {};
 
 TEST_F(SampleCells, NoCellPrintsAsUnknown) {
     ASSERT_TRUE(load_league());

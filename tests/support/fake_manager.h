@@ -13,7 +13,7 @@
 #include "game/engine/manager_iface.h"
 #include "support/scoped_game.h"
 
-namespace playtest {
+namespace gxtest {
 
 struct ManagerCall {
     std::string name;
@@ -90,4 +90,4 @@ private:
     }
 };
 
-}  // namespace playtest
+}  // namespace gxtest

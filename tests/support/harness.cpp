@@ -18,7 +18,7 @@
 #include "game/engine/fatal.h"
 #include "platform/random.h"
 
-namespace enginetest {
+namespace gxtest {
 
 // --- die -------------------------------------------------------------
 
@@ -613,4 +613,4 @@ void Fixture::check(bool after_play_step) {
     }
 }
 
-}  // namespace enginetest
+}  // namespace gxtest

@@ -17,7 +17,7 @@
 #include "game/engine/tell.h"
 #include "support/scoped_game.h"
 
-namespace enginetest {
+namespace gxtest {
 
 // What the harness throws: a die asked for the wrong faces or with an
 // empty queue, and the engine's fatal stop.
@@ -198,4 +198,4 @@ std::string case_name(const char* text);
 int bat(const PLAYER* player, std::function<int(const STATS&)> field);
 int pit(const PLAYER* player, std::function<int(const PSTATS&)> field);
 
-}  // namespace enginetest
+}  // namespace gxtest

@@ -12,7 +12,7 @@
 #include "common/screen/window.h"
 #include "platform/console.h"
 
-namespace keytest {
+namespace gxtest {
 namespace {
 
 int result_fd = -1;
@@ -167,4 +167,4 @@ void feed_stdin(const std::string& script) {
     close(keys[1]);
 }
 
-}  // namespace keytest
+}  // namespace gxtest

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace keytest {
+namespace gxtest {
 
 struct Screen {
     std::uint8_t ch[25][80];
@@ -54,4 +54,4 @@ std::string frame_bottom(int x, int width);
 // writing end is closed (for death tests).
 void feed_stdin(const std::string& script);
 
-}  // namespace keytest
+}  // namespace gxtest

@@ -15,10 +15,10 @@
 #include "game/engine/table.h"
 #include "platform/random.h"
 
-namespace playtest {
+namespace gxtest {
 
-using enginetest::Fixture;
-using enginetest::Team;
+using gxtest::Fixture;
+using gxtest::Team;
 
 void set_inning_zero(Team& home, Team& road, ENVFLAGS& env) {
     env = ENVFLAGS{};
@@ -129,7 +129,7 @@ void PlayGame::carry_ledger() {
 }
 
 void PlayGame::check(bool after_play_step) {
-    for (const enginetest::Breach& b : fixture.checker.check(*home, *road, after_play_step))
+    for (const gxtest::Breach& b : fixture.checker.check(*home, *road, after_play_step))
         ADD_FAILURE() << "invariant " << b.group << ": " << b.text << " (inning " << int(status->inning) << ")";
 }
 
@@ -165,7 +165,7 @@ std::int16_t PlayGame::play(int limit) {
 std::string PlayGame::record() const {
     std::string out;
     for (const std::string& line : fixture.sink.texts()) out += line + "\n";
-    for (const enginetest::Draw& d : die.log()) out += std::to_string(d.n) + ":" + std::to_string(d.result) + " ";
+    for (const gxtest::Draw& d : die.log()) out += std::to_string(d.n) + ":" + std::to_string(d.result) + " ";
     out += "\n";
     for (const Team* t : {home, road}) {
         for (PLAYER* p : t->players) {
@@ -181,7 +181,7 @@ std::string PlayGame::record() const {
     return out;
 }
 
-}  // namespace playtest
+}  // namespace gxtest
 
 namespace {
 

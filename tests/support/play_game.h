@@ -16,7 +16,7 @@
 #include "support/fake_manager.h"
 #include "support/scoped_game.h"
 
-namespace playtest {
+namespace gxtest {
 
 class PlayGame {
 public:
@@ -24,16 +24,16 @@ public:
     // strikeouts.
     // The sides are the harness fixture's unless `home` and `road` are
     // given (the caller keeps them and frees them after the game).
-    explicit PlayGame(int home_run_rows = 1, int single_rows = 5, enginetest::Team* home = nullptr,
-                      enginetest::Team* road = nullptr);
+    explicit PlayGame(int home_run_rows = 1, int single_rows = 5, gxtest::Team* home = nullptr,
+                      gxtest::Team* road = nullptr);
     ~PlayGame();
     PlayGame(const PlayGame&) = delete;
     PlayGame& operator=(const PlayGame&) = delete;
 
-    enginetest::Fixture fixture;
-    enginetest::Team* home;
-    enginetest::Team* road;
-    enginetest::RecordingDie die;
+    gxtest::Fixture fixture;
+    gxtest::Team* home;
+    gxtest::Team* road;
+    gxtest::RecordingDie die;
     gxtest::ScopedDie die_guard{&die};  // the fixture's scripted die is back after the game
     FakeManager manager;
     ENVFLAGS env;
@@ -66,10 +66,10 @@ public:
 
 // The inning-0 state on two sides (used by PlayGame, and by tests that
 // build their own routines); the harness fixture's records stay in use.
-void set_inning_zero(enginetest::Team& home, enginetest::Team& road, ENVFLAGS& env);
-inline void set_inning_zero(enginetest::Fixture& f, ENVFLAGS& env) { set_inning_zero(f.home, f.road, env); }
+void set_inning_zero(gxtest::Team& home, gxtest::Team& road, ENVFLAGS& env);
+inline void set_inning_zero(gxtest::Fixture& f, ENVFLAGS& env) { set_inning_zero(f.home, f.road, env); }
 // The test play routines (strikeout, single, home run) and a silent
 // pre-pitch narration; `after` runs at the end of each play.
 void install_test_plays(std::function<void()> after);
 
-}  // namespace playtest
+}  // namespace gxtest

@@ -20,7 +20,7 @@
 #include "common/screen/window.h"
 #include "platform/console.h"
 
-namespace sampletest {
+namespace gxtest {
 
 namespace fs = std::filesystem;
 
@@ -95,4 +95,4 @@ protected:
 // A pitcher on these cards: rated at position 1.
 inline bool is_pitcher(const PLAYER& p) { return p.defenses[1]->rated() != 0; }
 
-}  // namespace sampletest
+}  // namespace gxtest

@@ -15,7 +15,7 @@
 #include "common/screen/window.h"
 #include "platform/console.h"
 
-namespace keyed {
+namespace gxtest {
 
 // A blank screen, screen output on, no window, monochrome; `use_colour`
 // switches colour on.
@@ -69,4 +69,4 @@ inline std::vector<std::uint8_t> grid() {
     return g;
 }
 
-}  // namespace keyed
+}  // namespace gxtest

@@ -30,7 +30,7 @@
 #include "platform/console.h"
 #include "support/tempdir.h"
 
-namespace starttest {
+namespace gxtest {
 
 namespace {
 
@@ -146,7 +146,7 @@ void write_suite(const fs::path& dir, const Suite& suite) {
     put(dir / "TESTLG" / "teams" / "HOM.OPT", bytes_of(encode_flags(flags)));
 }
 
-PITCHER* FakeManager::am_pick_starting_pitcher(std::int16_t, std::int16_t home) {
+PITCHER* StartManager::am_pick_starting_pitcher(std::int16_t, std::int16_t home) {
     calls.push_back(home ? "starter home" : "starter road");
     IDXENTRY* index = home ? home_team_index : road_team_index;
     const LEAGUE& league = home ? *home_league : *road_league;
@@ -156,7 +156,7 @@ PITCHER* FakeManager::am_pick_starting_pitcher(std::int16_t, std::int16_t home) 
     return p;
 }
 
-LINEUP* FakeManager::am_pick_lineup(std::int16_t home) {
+LINEUP* StartManager::am_pick_lineup(std::int16_t home) {
     calls.push_back(home ? "lineup home" : "lineup road");
     IDXENTRY* index = home ? home_team_index : road_team_index;
     const LEAGUE& league = home ? *home_league : *road_league;
@@ -301,4 +301,4 @@ ChildRun run_program(const fs::path& dir, const std::vector<std::string>& args, 
     });
 }
 
-}  // namespace starttest
+}  // namespace gxtest

@@ -17,7 +17,7 @@
 #include "support/tempdir.h"
 #include "support/scoped_game.h"
 
-namespace starttest {
+namespace gxtest {
 
 namespace fs = std::filesystem;
 
@@ -49,10 +49,10 @@ struct Suite {
 // Writes the suite into `dir` (which must exist).
 void write_suite(const fs::path& dir, const Suite& suite);
 
-// The computer manager of the tests: starter from place 0, the batting
+// The computer manager of the game-start tests: starter from place 0, the batting
 // order from places 3..10 at positions 2..9 and the pitcher (or, with a
 // designated hitter, place 11 at position 10).
-class FakeManager : public ComputerManager {
+class StartManager : public ComputerManager {
 public:
     bool designated_hitter = false;
     bool knuckleballer = false;
@@ -91,7 +91,7 @@ protected:
 
     gxtest::TempDir dir_;
     fs::path old_cwd_;
-    FakeManager manager_;
+    StartManager manager_;
     // The game's parts while a test runs; what was there before is back at
     // its end, the engine table as the game start left it included.
     gxtest::ScopedManager manager_guard_{&manager_};
@@ -121,4 +121,4 @@ void edit_series(const fs::path& dir, const std::function<void(SERIES&)>& change
 // The game program itself in `dir`, keys on standard input.
 ChildRun run_program(const fs::path& dir, const std::vector<std::string>& args, const std::string& keys);
 
-}  // namespace starttest
+}  // namespace gxtest

@@ -29,8 +29,8 @@ const std::string kUp = "\0H"s, kDown = "\0P"s, kLeft = "\0K"s, kRight = "\0M"s,
 
 // Runs the editor over `text` in a field of `length`; returns the value
 // and the exit key as "value|key".
-keytest::Run edit(const std::string& text, int length, const std::string& keys) {
-    return keytest::run_script(keys, [&text, length] {
+gxtest::Run edit(const std::string& text, int length, const std::string& keys) {
+    return gxtest::run_script(keys, [&text, length] {
         WINDOW* w = open_window(10, 10, length + 1, 1, 0);
         std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
         std::memcpy(buffer.data(), text.data(), text.size());
@@ -78,7 +78,7 @@ TEST(LineEditor, Cases) {
         {"typing over a long field", "", 10, "hello world" + kEnter, "hello worl", KEY_ENTER},
     };
     for (const Case& c : cases) {
-        keytest::Run r = edit(c.text, c.length, c.keys);
+        gxtest::Run r = edit(c.text, c.length, c.keys);
         EXPECT_EQ(r.exit_code, 0) << c.name << r.err;
         EXPECT_EQ(r.result, c.value + "|" + std::to_string(c.exit_key)) << c.name;
     }
@@ -97,20 +97,20 @@ TEST(LineEditor, EveryExitKeyEndsAndIsStored) {
     };
     for (const Case& c : cases) {
         // As the first key the text stays; after an edit the edit is kept.
-        keytest::Run first = edit("ABC", 5, c.key + "z");
+        gxtest::Run first = edit("ABC", 5, c.key + "z");
         EXPECT_EQ(first.result, "ABC|" + std::to_string(c.code)) << c.name << first.err;
-        keytest::Run later = edit("ABC", 5, kEnd + "D" + c.key + "z");
+        gxtest::Run later = edit("ABC", 5, kEnd + "D" + c.key + "z");
         EXPECT_EQ(later.result, "ABCD|" + std::to_string(c.code)) << c.name << later.err;
     }
 }
 
 TEST(LineEditor, ShowsTheWorkTextAndTheCursor) {
-    keytest::Run r = keytest::run_script(kIns + "Q" + kIns + kEnter, [] {
+    gxtest::Run r = gxtest::run_script(kIns + "Q" + kIns + kEnter, [] {
         std::string out;
         WINDOW* w = open_window(10, 10, 6, 1, 0);
         char buffer[6] = "ABC";
-        keyed::observe_keys([&out] {
-            out += keyed::row_bytes(10, 10, 13) + "@" + std::to_string(platform::con_where_x()) + ":" +
+        gxtest::observe_keys([&out] {
+            out += gxtest::row_bytes(10, 10, 13) + "@" + std::to_string(platform::con_where_x()) + ":" +
                    std::to_string(static_cast<int>(platform::con_cursor_shape())) + " ";
         });
         edit_field(w, buffer, 5);
@@ -122,7 +122,7 @@ TEST(LineEditor, ShowsTheWorkTextAndTheCursor) {
     EXPECT_EQ(r.result, "    @1:1 ABC @1:2 QABC@2:2 QABC@2:1 end:0") << r.err;
 }
 
-using Fields = keyed::BlankScreen;
+using Fields = gxtest::BlankScreen;
 
 TEST_F(Fields, LabelEndsOneColumnLeftOfTheValue) {
     GXwindow back(1, 1, 80, 25, 0);
@@ -130,9 +130,9 @@ TEST_F(Fields, LabelEndsOneColumnLeftOfTheValue) {
     GXfield f;
     f.create(20, 5, 6, "Name:");
     EXPECT_EQ(current_window, was);
-    EXPECT_EQ(keyed::row_bytes(5, 14, 19), "Name: ");
+    EXPECT_EQ(gxtest::row_bytes(5, 14, 19), "Name: ");
     f.setText("Zed");
-    EXPECT_EQ(keyed::row_bytes(5, 20, 22), "Zed");
+    EXPECT_EQ(gxtest::row_bytes(5, 20, 22), "Zed");
     EXPECT_EQ(current_window, was);
 }
 
@@ -141,7 +141,7 @@ TEST_F(Fields, ValueTexts) {
     f.create(20, 5, 4, "N:");
     f.setText("ABCDEFG");
     EXPECT_STREQ(f.text(), "ABCD");
-    EXPECT_EQ(keyed::row_bytes(5, 20, 24), "ABCD ");
+    EXPECT_EQ(gxtest::row_bytes(5, 20, 24), "ABCD ");
     f.setText(nullptr);
     EXPECT_STREQ(f.text(), "");
     f.setNumber(-123);
@@ -191,19 +191,19 @@ TEST_F(Fields, SetLabelThenDestructionRestoresTheScreen) {
     GXwindow back(1, 1, 80, 25, 0);
     for (int row = 0; row < 25; ++row) print_window(row < 24, "%s", std::string(79, static_cast<char>('a' + row % 26)).c_str());
     WINDOW* was = current_window;
-    std::vector<std::uint8_t> before = keyed::grid();
+    std::vector<std::uint8_t> before = gxtest::grid();
     {
         GXfield f;
         f.create(40, 10, 8, "Short:");
         f.setText("value");
         f.setLabel("A much longer label:");
         EXPECT_EQ(current_window, was);
-        EXPECT_EQ(keyed::row_bytes(10, 19, 39), "A much longer label: ");
-        EXPECT_EQ(keyed::row_bytes(10, 40, 44), "value");
+        EXPECT_EQ(gxtest::row_bytes(10, 19, 39), "A much longer label: ");
+        EXPECT_EQ(gxtest::row_bytes(10, 40, 44), "value");
         f.setLabel("L:");
-        EXPECT_EQ(keyed::row_bytes(10, 19, 39), std::string(18, 'j') + "L: ") << "the longer label's cells came back";
+        EXPECT_EQ(gxtest::row_bytes(10, 19, 39), std::string(18, 'j') + "L: ") << "the longer label's cells came back";
     }
-    EXPECT_TRUE(keyed::grid() == before);
+    EXPECT_TRUE(gxtest::grid() == before);
     EXPECT_EQ(current_window, was);
 }
 
@@ -211,9 +211,9 @@ TEST_F(Fields, LongLabelsAreClipped) {
     GXfield f;
     std::string label(30, 'L');
     f.create(10, 3, 4, label.c_str());
-    EXPECT_EQ(keyed::row_bytes(3, 1, 9), std::string(8, 'L') + " ");
+    EXPECT_EQ(gxtest::row_bytes(3, 1, 9), std::string(8, 'L') + " ");
     f.setText("ok");
-    EXPECT_EQ(keyed::row_bytes(3, 10, 11), "ok");
+    EXPECT_EQ(gxtest::row_bytes(3, 10, 11), "ok");
 }
 
 TEST_F(Fields, ScreenFieldsArePlacedInTheCurrentWindow) {
@@ -277,12 +277,12 @@ TEST_F(Fields, PickersReplaceTheEditor) {
         f.picker = c.picker;
         f.edit(1, 2, 3, 4);  // no key is read: the test has no key script
         EXPECT_STREQ(f.text(), c.value) << c.name;
-        EXPECT_EQ(keyed::row_bytes(5, 20, 28), (c.value + std::string(9, ' ')).substr(0, 9)) << c.name;
+        EXPECT_EQ(gxtest::row_bytes(5, 20, 28), (c.value + std::string(9, ' ')).substr(0, 9)) << c.name;
     }
 }
 
 TEST(FieldEdit, ActiveWhileEditingThenTrimmed) {
-    keytest::Run r = keytest::run_script(kEnd + kRight + kRight + kEnter, [] {
+    gxtest::Run r = gxtest::run_script(kEnd + kRight + kRight + kEnter, [] {
         ENVFLAGS colour;
         colour.bytes[0] = 1;
         envflags = &colour;
@@ -292,9 +292,9 @@ TEST(FieldEdit, ActiveWhileEditingThenTrimmed) {
         f.create(20, 5, 6, "N:");
         f.setText("AB");
         std::string out;
-        keyed::observe_keys([&out] { out += std::to_string(con_cell(20, 5).attr) + " "; });
+        gxtest::observe_keys([&out] { out += std::to_string(con_cell(20, 5).attr) + " "; });
         f.edit(0, 0, 0, 0);
-        out += std::string(f.text()) + "|" + keyed::row_bytes(5, 20, 22);
+        out += std::string(f.text()) + "|" + gxtest::row_bytes(5, 20, 22);
         out += "|" + std::to_string(con_cell(20, 5).attr);
         out += current_window == was ? "|current" : "|other";
         out += platform::con_attribute() == 0x07 ? "|colours" : "|changed";

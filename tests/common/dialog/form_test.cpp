@@ -46,8 +46,8 @@ struct Form {
 
 // Runs the form over fields holding "a", "b", ...; returns
 // "visited|return|values" with the fields visited as their indexes.
-keytest::Run run_form(const Form& form, const std::string& keys) {
-    return keytest::run_script(keys, [&form] {
+gxtest::Run run_form(const Form& form, const std::string& keys) {
+    return gxtest::run_script(keys, [&form] {
         std::vector<AMfield> fields(static_cast<std::size_t>(form.count));
         for (int i = 0; i < form.count; ++i) {
             fields[static_cast<std::size_t>(i)].create(20, kFirstRow + i, 6, "F:");
@@ -55,7 +55,7 @@ keytest::Run run_form(const Form& form, const std::string& keys) {
             fields[static_cast<std::size_t>(i)].setPickerMode(i == form.picker_field ? 1 : 0);
         }
         std::string visited;
-        keyed::observe_keys([&visited] {
+        gxtest::observe_keys([&visited] {
             if (current_window) visited += std::to_string(current_window->y - kFirstRow);
         });
         std::int16_t r = edit_fields(fields.data(), form.count, form.enter_mode, form.pick, 7, 8, 9, 10);
@@ -98,14 +98,14 @@ TEST(FormLoop, Cases) {
         {"Enter mode 1 F9 on a plain field does nothing", Form{2, -1, 1, pick_callback}, kF9 + kEsc, "00|2|a,b,"},
     };
     for (const Case& c : cases) {
-        keytest::Run r = run_form(c.form, c.keys);
+        gxtest::Run r = run_form(c.form, c.keys);
         EXPECT_EQ(r.exit_code, 0) << c.name << r.err;
         EXPECT_EQ(r.result, c.result) << c.name;
     }
 }
 
 TEST(FormLoop, PickCallbackGetsTheFourWords) {
-    keytest::Run r = keytest::run_script(kF9 + kEsc, [] {
+    gxtest::Run r = gxtest::run_script(kF9 + kEsc, [] {
         AMfield f(20, 5, 6, "F:", 1);
         edit_fields(&f, 1, 0, pick_callback, 7, 8, 9, 10);
         return std::to_string(pick_words[0]) + std::to_string(pick_words[1]) + std::to_string(pick_words[2]) +
@@ -117,7 +117,7 @@ TEST(FormLoop, PickCallbackGetsTheFourWords) {
 TEST(FormLoop, RangesAndPointerArrays) {
     // A range edits only its fields; pointer arrays and screen fields serve
     // the same loop.
-    keytest::Run r = keytest::run_script("X" + kTab + "Y" + kTab + "Z" + kTab, [] {
+    gxtest::Run r = gxtest::run_script("X" + kTab + "Y" + kTab + "Z" + kTab, [] {
         GXwindow w(10, 10, 40, 5, 1);
         SCfield fields[3] = {{10, 1, 4, "A:", 0}, {10, 2, 4, "B:", 0}, {10, 3, 4, "C:", 0}};
         std::int16_t range = edit_field_range(fields, 1, 2, 0, nullptr);

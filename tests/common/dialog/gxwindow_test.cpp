@@ -20,7 +20,7 @@ using platform::con_cell;
 using platform::con_row_text;
 using platform::con_screen_text;
 
-using ScreenClasses = keyed::BlankScreen;
+using ScreenClasses = gxtest::BlankScreen;
 
 TEST_F(ScreenClasses, PlacesAndSizes) {
     struct Case {
@@ -53,7 +53,7 @@ TEST_F(ScreenClasses, PlacesAndSizes) {
 TEST_F(ScreenClasses, PrintIsLiteral) {
     GXwindow w(10, 10, 20, 2, 1);
     w.print(0, "%d%s");
-    EXPECT_EQ(keyed::row_bytes(10, 10, 13), "%d%s");
+    EXPECT_EQ(gxtest::row_bytes(10, 10, 13), "%d%s");
 }
 
 TEST_F(ScreenClasses, PrintKeepsTheCurrentWindow) {
@@ -61,7 +61,7 @@ TEST_F(ScreenClasses, PrintKeepsTheCurrentWindow) {
     GXwindow b(40, 10, 20, 2, 0);
     a.print(0, "into a");
     EXPECT_EQ(current_window, b.handle());
-    EXPECT_EQ(keyed::row_bytes(10, 10, 15), "into a");
+    EXPECT_EQ(gxtest::row_bytes(10, 10, 15), "into a");
 }
 
 TEST_F(ScreenClasses, TitleInTheTopBorder) {
@@ -72,7 +72,7 @@ TEST_F(ScreenClasses, TitleInTheTopBorder) {
     EXPECT_EQ(current_window, w.handle());
     EXPECT_EQ(con_cell(35, 4).ch, 0xCD);
     EXPECT_EQ(con_cell(36, 4).ch, 0xB5);
-    EXPECT_EQ(keyed::row_bytes(4, 37, 40), "Pick");
+    EXPECT_EQ(gxtest::row_bytes(4, 37, 40), "Pick");
     EXPECT_EQ(con_cell(41, 4).ch, 0xC6);
     EXPECT_EQ(con_cell(42, 4).ch, 0xCD);
     EXPECT_EQ(con_cell(36, 4).attr, 0x09);
@@ -85,7 +85,7 @@ TEST_F(ScreenClasses, TitleInTheTopBorder) {
     // A longer second title replaces the first in full.
     w.setTitle("Choose one");
     EXPECT_EQ(con_cell(33, 4).ch, 0xB5);
-    EXPECT_EQ(keyed::row_bytes(4, 34, 43), "Choose one");
+    EXPECT_EQ(gxtest::row_bytes(4, 34, 43), "Choose one");
     EXPECT_EQ(con_cell(44, 4).ch, 0xC6);
     w.setTitle("Pick");
 
@@ -149,18 +149,18 @@ TEST_F(ScreenClasses, CursorControl) {
 }
 
 TEST(ScreenClassesKeys, AlertWaitsForOneKey) {
-    keytest::Run r = keytest::run_script("ab", [] {
+    gxtest::Run r = gxtest::run_script("ab", [] {
         std::string out;
         std::string before = con_screen_text();
         std::string text(24, 'x');
         {
             GXalert alert(text.c_str(), 5);
-            out += keyed::row_bytes(4, 24, 24) == "\xC9" ? "frame-left " : "no-frame-left ";
-            out += keyed::row_bytes(4, 54, 54) == "\xBB" ? "frame-right " : "no-frame-right ";
-            out += keyed::row_bytes(6, 24, 24) == "\xC8" && keyed::row_bytes(6, 54, 54) == "\xBC" ? "bottom " : "no-bottom ";
-            out += keyed::row_bytes(4, 23, 23) == " " && keyed::row_bytes(4, 55, 55) == " " ? "" : "wide ";
-            out += keyed::row_bytes(5, 25, 25) == " " && keyed::row_bytes(5, 26, 49) == text ? "text " : "no-text ";
-            keyed::observe_keys([&out] {
+            out += gxtest::row_bytes(4, 24, 24) == "\xC9" ? "frame-left " : "no-frame-left ";
+            out += gxtest::row_bytes(4, 54, 54) == "\xBB" ? "frame-right " : "no-frame-right ";
+            out += gxtest::row_bytes(6, 24, 24) == "\xC8" && gxtest::row_bytes(6, 54, 54) == "\xBC" ? "bottom " : "no-bottom ";
+            out += gxtest::row_bytes(4, 23, 23) == " " && gxtest::row_bytes(4, 55, 55) == " " ? "" : "wide ";
+            out += gxtest::row_bytes(5, 25, 25) == " " && gxtest::row_bytes(5, 26, 49) == text ? "text " : "no-text ";
+            gxtest::observe_keys([&out] {
                 out += con_row_text(23).find("Press <Enter> to continue") != std::string::npos ? "box " : "no-box ";
             });
         }
@@ -173,20 +173,20 @@ TEST(ScreenClassesKeys, AlertWaitsForOneKey) {
 }
 
 TEST(ScreenClassesKeys, TextsTooLongForTheScreenAreClipped) {
-    keytest::Run r = keytest::run_script("a", [] {
+    gxtest::Run r = gxtest::run_script("a", [] {
         std::string out;
         std::string text(100, 'x');
         {
             GXalert alert(text.c_str(), 5);  // inside from column -12
-            out += keyed::row_bytes(5, 1, 66) == std::string(66, 'x') ? "clipped " : "not-clipped ";
-            out += keyed::row_bytes(5, 67, 80) == std::string(14, ' ') ? "79 " : "more ";
+            out += gxtest::row_bytes(5, 1, 66) == std::string(66, 'x') ? "clipped " : "not-clipped ";
+            out += gxtest::row_bytes(5, 67, 80) == std::string(14, ' ') ? "79 " : "more ";
         }
         out += con_screen_text() == std::string(25, '\n') ? "restored " : "not-restored ";
         {
             GXwindow corner(1, 1, 10, 2, 1);  // the frame's top and left lie off the screen
             corner.print(0, "in");
-            out += keyed::row_bytes(1, 1, 3) == "in " ? "inside " : "outside ";
-            out += keyed::row_bytes(1, 11, 11) == "\xBA" && keyed::row_bytes(3, 1, 11) == std::string(10, '\xCD') + "\xBC"
+            out += gxtest::row_bytes(1, 1, 3) == "in " ? "inside " : "outside ";
+            out += gxtest::row_bytes(1, 11, 11) == "\xBA" && gxtest::row_bytes(3, 1, 11) == std::string(10, '\xCD') + "\xBC"
                        ? "frame"
                        : "no-frame";
         }
@@ -218,17 +218,17 @@ TEST(ScreenClassesKeys, Questions) {
         {"digit Enter", true, 0, "\r", KEY_ENTER},
     };
     for (const Case& c : cases) {
-        keytest::Run r = keytest::run_script(c.keys + "z", [&c] {
+        gxtest::Run r = gxtest::run_script(c.keys + "z", [&c] {
             std::string out;
             GXwindow under(1, 1, 80, 25, 0);
             print_window(0, "underneath");
-            std::vector<std::uint8_t> before = keyed::grid();
+            std::vector<std::uint8_t> before = gxtest::grid();
             WINDOW* was = current_window;
             int row = c.row ? c.row : 2;
-            keyed::observe_keys([&out, row] {
+            gxtest::observe_keys([&out, row] {
                 if (!out.empty()) return;
-                bool frame = keyed::row_bytes(row - 1, 8, 8) == "\xC9" && keyed::row_bytes(row - 1, 70, 70) == "\xBB";
-                bool question = keyed::row_bytes(row, 10, 14) == "Quest";
+                bool frame = gxtest::row_bytes(row - 1, 8, 8) == "\xC9" && gxtest::row_bytes(row - 1, 70, 70) == "\xBB";
+                bool question = gxtest::row_bytes(row, 10, 14) == "Quest";
                 bool cursor = platform::con_cursor_shape() == platform::CursorShape::normal;
                 out += std::string(frame ? "frame " : "no-frame ") + (question ? "question " : "no-question ") +
                        (cursor ? "cursor " : "no-cursor ");
@@ -240,7 +240,7 @@ TEST(ScreenClassesKeys, Questions) {
             else
                 answer = c.row ? GXquery(c.row, "Question?").answer() : GXquery("Question?").answer();
             out += "answer " + std::to_string(answer);
-            out += keyed::grid() == before ? " restored" : " not-restored";
+            out += gxtest::grid() == before ? " restored" : " not-restored";
             out += current_window == was ? " current" : " other-current";
             out += platform::con_cursor_shape() == platform::CursorShape::hidden ? " hidden" : " shown";
             out += " next " + std::to_string(platform::key_read_byte());

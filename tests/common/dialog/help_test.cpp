@@ -18,10 +18,10 @@
 namespace {
 
 using namespace std::string_literals;
-using keytest::frame_bottom;
-using keytest::frame_inside;
-using keytest::frame_top;
-using keytest::run_script;
+using gxtest::frame_bottom;
+using gxtest::frame_inside;
+using gxtest::frame_top;
+using gxtest::run_script;
 
 std::string str(int v) { return std::to_string(v); }
 
@@ -77,7 +77,7 @@ TEST(Waits, BoxContextAndColours) {
         options.bytes[0] = 1;
         envflags = &options;
         platform::con_set_attribute(0x1E);
-        key_hook = keytest::snapshot_hook;
+        key_hook = gxtest::snapshot_hook;
         help_context = 3;
         int wait = wait_for_enter();
         return str(wait) + " " + str(help_context) + " " + str(platform::con_attribute());
@@ -85,7 +85,7 @@ TEST(Waits, BoxContextAndColours) {
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.result, "88 3 30") << "key, context and colours restored";
     ASSERT_EQ(run.screens.size(), 1u);
-    const keytest::Screen& s = run.screens[0];
+    const gxtest::Screen& s = run.screens[0];
     EXPECT_EQ(s.row(22), frame_top(50, 26));
     EXPECT_EQ(s.row(23), frame_inside(50, 26, "Press <Enter> to continue"));
     EXPECT_EQ(s.row(24), frame_bottom(50, 26));
@@ -95,16 +95,16 @@ TEST(Waits, BoxContextAndColours) {
 
 TEST(Waits, ContextWhileWaiting) {
     auto run = run_script("x", [] {
-        key_hook = keytest::context_hook;
+        key_hook = gxtest::context_hook;
         wait_for_enter();
-        return str(keytest::context_seen);
+        return str(gxtest::context_seen);
     });
     EXPECT_EQ(run.result, "15");
 }
 
 TEST(Waits, HelpDuringAWait) {
     auto run = run_script("\0;\r\r"s, [] {
-        key_hook = keytest::snapshot_hook;
+        key_hook = gxtest::snapshot_hook;
         return str(wait_for_enter());
     });
     ASSERT_EQ(run.exit_code, 0) << run.err;
@@ -117,7 +117,7 @@ TEST(Waits, HelpDuringAWait) {
 
 TEST(Waits, ShowMessageWaits) {
     auto run = run_script("x", [] {
-        key_hook = keytest::snapshot_hook;
+        key_hook = gxtest::snapshot_hook;
         show_message("Saved");
         return str(platform::con_screen_text() == std::string(25, '\n'));
     });
@@ -130,7 +130,7 @@ TEST(Waits, ShowMessageWaits) {
 
 TEST(Waits, ShowMessageTextIsNotAFormat) {
     auto run = run_script("x", [] {
-        key_hook = keytest::snapshot_hook;
+        key_hook = gxtest::snapshot_hook;
         show_message("100%d %s done");
         return std::string();
     });
@@ -141,7 +141,7 @@ TEST(Waits, ShowMessageTextIsNotAFormat) {
 
 TEST(PauseOrQuit, BoxAndNo) {
     auto run = run_script("\0Dn"s, [] {
-        key_hook = keytest::snapshot_hook;
+        key_hook = gxtest::snapshot_hook;
         help_context = 4;
         pause_or_quit();
         return str(help_context) + " " + str(platform::con_screen_text() == std::string(25, '\n'));
@@ -149,13 +149,13 @@ TEST(PauseOrQuit, BoxAndNo) {
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.result, "4 1");
     ASSERT_EQ(run.screens.size(), 2u);
-    const keytest::Screen& offer = run.screens[0];
+    const gxtest::Screen& offer = run.screens[0];
     EXPECT_EQ(offer.row(21), frame_top(50, 26));
     EXPECT_EQ(offer.row(22), frame_inside(50, 26, "Press <Enter> to continue"));
     EXPECT_EQ(offer.row(23), frame_inside(50, 26, "<F10> to exit program...."));
     EXPECT_EQ(offer.row(24), frame_bottom(50, 26));
     EXPECT_EQ(offer.attr_at(50, 23), 0x0F);
-    const keytest::Screen& ask = run.screens[1];
+    const gxtest::Screen& ask = run.screens[1];
     EXPECT_EQ(ask.row(22), frame_inside(50, 26, "Really quit?"));
     EXPECT_EQ(ask.row(23), frame_inside(50, 26, ""));
     EXPECT_EQ(ask.cursor_x, 63);
@@ -191,7 +191,7 @@ void exit_with_42() { std::exit(42); }
 void returning_hook() {}
 
 void confirm_quit(QuitHook hook) {
-    keytest::feed_stdin("\0Dy"s);
+    gxtest::feed_stdin("\0Dy"s);
     set_quit_hook(hook);
     pause_or_quit();
 }

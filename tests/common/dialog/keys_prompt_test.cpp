@@ -13,7 +13,7 @@
 namespace {
 
 using namespace std::string_literals;
-using keytest::run_script;
+using gxtest::run_script;
 
 struct PromptCase {
     const char* name;
@@ -37,10 +37,10 @@ TEST(Prompts, YesNo) {
     };
     for (const PromptCase& c : cases) {
         auto run = run_script(c.script, [] {
-            key_hook = keytest::context_hook;
+            key_hook = gxtest::context_hook;
             help_context = 5;
             int answer = read_yes_no(1);
-            return std::to_string(answer) + "|" + std::to_string(keytest::context_seen) + "|" +
+            return std::to_string(answer) + "|" + std::to_string(gxtest::context_seen) + "|" +
                    std::to_string(help_context) + "|" + platform::con_row_text(1) + "|" +
                    std::to_string(platform::con_where_x()) + "," + std::to_string(platform::con_where_y());
         });
@@ -52,16 +52,16 @@ TEST(Prompts, YesNo) {
 
 TEST(Prompts, YesNoComplaintBox) {
     auto run = run_script("xy", [] {
-        key_hook = keytest::snapshot_hook;
+        key_hook = gxtest::snapshot_hook;
         return std::to_string(read_yes_no(0));
     });
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.result, "1");
     ASSERT_EQ(run.screens.size(), 2u);
-    const keytest::Screen& box = run.screens[1];
-    EXPECT_EQ(box.row(7), keytest::frame_top(20, 40));
-    EXPECT_EQ(box.row(8), keytest::frame_inside(20, 40, "Please answer YES ('y') or NO ('n')..."));
-    EXPECT_EQ(box.row(9), keytest::frame_bottom(20, 40));
+    const gxtest::Screen& box = run.screens[1];
+    EXPECT_EQ(box.row(7), gxtest::frame_top(20, 40));
+    EXPECT_EQ(box.row(8), gxtest::frame_inside(20, 40, "Please answer YES ('y') or NO ('n')..."));
+    EXPECT_EQ(box.row(9), gxtest::frame_bottom(20, 40));
     EXPECT_EQ(box.text(50, 23, 25), "Press <Enter> to continue");
 }
 
@@ -88,13 +88,13 @@ TEST(Prompts, Digit) {
 
 TEST(Prompts, DigitComplaintBox) {
     auto run = run_script("x\r3", [] {
-        key_hook = keytest::snapshot_hook;
+        key_hook = gxtest::snapshot_hook;
         return std::to_string(read_digit(0));
     });
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.result, "3");
     ASSERT_EQ(run.screens.size(), 3u);
-    EXPECT_EQ(run.screens[1].row(8), keytest::frame_inside(20, 40, "Please enter a number..."));
+    EXPECT_EQ(run.screens[1].row(8), gxtest::frame_inside(20, 40, "Please enter a number..."));
     EXPECT_TRUE(run.screens[2].blank()) << "the box closed before the next key";
 }
 

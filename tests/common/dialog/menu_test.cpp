@@ -27,8 +27,8 @@ struct Item {
 };
 
 // Runs the menu in a window of count + 3 rows; returns its result.
-keytest::Run run_menu(const std::vector<Item>& items, const std::string& keys) {
-    return keytest::run_script(keys, [&items] {
+gxtest::Run run_menu(const std::vector<Item>& items, const std::string& keys) {
+    return gxtest::run_script(keys, [&items] {
         int count = static_cast<int>(items.size());
         GXwindow w(20, 5, 40, count + 3, 1);
         std::vector<GXmenu> menu(items.size());
@@ -67,31 +67,31 @@ TEST(HotkeyMenu, Cases) {
         {"all separators: Enter on the first", blanks, kDown + kEnter, 1},
     };
     for (const Case& c : cases) {
-        keytest::Run r = run_menu(c.items, c.keys);
+        gxtest::Run r = run_menu(c.items, c.keys);
         EXPECT_EQ(r.exit_code, 0) << c.name << r.err;
         EXPECT_EQ(r.result, std::to_string(c.result)) << c.name;
     }
 }
 
 TEST(HotkeyMenu, EmptyMenuReadsNoKey) {
-    keytest::Run r = keytest::run_script("", [] { return std::to_string(run_hotkey_menu(nullptr, 0)); });
+    gxtest::Run r = gxtest::run_script("", [] { return std::to_string(run_hotkey_menu(nullptr, 0)); });
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(r.result, "-1");
 }
 
 TEST(HotkeyMenu, RowsAndHighlight) {
-    keytest::Run r = keytest::run_script(kDown + kDown + kEsc, [] {
+    gxtest::Run r = gxtest::run_script(kDown + kDown + kEsc, [] {
         GXwindow w(20, 5, 40, 6, 1);
         GXmenu items[3] = {{'T', "Team", 84}, {' ', "", 0}, {'p', "Pitcher", 80}};
         std::string out;
-        keyed::observe_keys([&out] {
+        gxtest::observe_keys([&out] {
             for (int row = 7; row <= 9; ++row) out += platform::con_cell(20, row).attr & 0x08 ? "H" : "-";
             out += " ";
         });
         run_hotkey_menu(items, 3);
         for (int row = 7; row <= 9; ++row) out += platform::con_cell(20, row).attr & 0x08 ? "H" : "-";
-        return out + "|" + keyed::row_bytes(7, 20, 33) + "|" + keyed::row_bytes(8, 20, 33) + "|" +
-               keyed::row_bytes(9, 20, 33);
+        return out + "|" + gxtest::row_bytes(7, 20, 33) + "|" + gxtest::row_bytes(8, 20, 33) + "|" +
+               gxtest::row_bytes(9, 20, 33);
     });
     EXPECT_EQ(r.result,
               "H-- --H H-- ---|"
@@ -119,7 +119,7 @@ TEST(HotkeyMenu, Items) {
     EXPECT_EQ(separator.match(' '), -1);
 }
 
-using MenuItems = keyed::BlankScreen;
+using MenuItems = gxtest::BlankScreen;
 
 TEST_F(MenuItems, Drawing) {
     GXmenu item('T', "Team", 84);

@@ -20,9 +20,9 @@
 namespace {
 
 using namespace std::string_literals;
-using keytest::frame_inside;
-using keytest::frame_top;
-using keytest::Screen;
+using gxtest::frame_inside;
+using gxtest::frame_top;
+using gxtest::Screen;
 
 const std::string kUp = "\0H"s, kDown = "\0P"s, kLeft = "\0K"s, kRight = "\0M"s, kPgUp = "\0I"s,
                   kPgDn = "\0Q"s, kIns = "\0R"s, kF10 = "\0D"s, kEnter = "\r", kEsc = "\x1B";
@@ -40,9 +40,9 @@ std::string picked(const std::unique_ptr<char[]>& owned) {
     return (owned ? "[" + std::string(owned.get()) + "]" : "null"s) + " " + std::to_string(last_exit_key);
 }
 
-keytest::Run run_pick(const std::string& dir, const std::string& pattern, const std::string& keys) {
-    return keytest::run_script(keys, [&dir, &pattern] {
-        key_hook = keytest::snapshot_hook;
+gxtest::Run run_pick(const std::string& dir, const std::string& pattern, const std::string& keys) {
+    return gxtest::run_script(keys, [&dir, &pattern] {
+        key_hook = gxtest::snapshot_hook;
         last_exit_key = 0;
         return picked(pick_file(dir, pattern));
     });
@@ -221,11 +221,11 @@ TEST_F(FilePicker, InsTypesOverTheFirstName) {
 
 TEST_F(FilePicker, HelpContextWhilePicking) {
     dir.put("BOS.LNP", "x");
-    auto run = keytest::run_script(kEnter, [this] {
-        key_hook = keytest::context_hook;
+    auto run = gxtest::run_script(kEnter, [this] {
+        key_hook = gxtest::context_hook;
         help_context = 5;
         std::unique_ptr<char[]> name(pick_file(dir.dos(), "*.LNP"));
-        return std::to_string(keytest::context_seen) + " " + std::to_string(help_context);
+        return std::to_string(gxtest::context_seen) + " " + std::to_string(help_context);
     });
     EXPECT_EQ(run.result, "31 5");
 }
@@ -249,8 +249,8 @@ TEST_F(FilePicker, FirstFileAndExistence) {
 }
 
 TEST(AskAbbreviation, EditsAnEmptyText) {
-    auto run = keytest::run_script("bos" + kEnter, [] {
-        key_hook = keytest::snapshot_hook;
+    auto run = gxtest::run_script("bos" + kEnter, [] {
+        key_hook = gxtest::snapshot_hook;
         return ask_abbreviation();
     });
     ASSERT_EQ(run.exit_code, 0) << run.err;
@@ -297,9 +297,9 @@ LEAGUE two_divisions() {
     return league;
 }
 
-keytest::Run run_team(const LEAGUE& league, int division, int team, const std::string& keys) {
-    return keytest::run_script(keys, [&league, division, team] {
-        key_hook = keytest::snapshot_hook;
+gxtest::Run run_team(const LEAGUE& league, int division, int team, const std::string& keys) {
+    return gxtest::run_script(keys, [&league, division, team] {
+        key_hook = gxtest::snapshot_hook;
         return "[" + pick_team_at(league, division, team) + "]";
     });
 }
@@ -317,7 +317,7 @@ TEST(TeamPicker, Grid) {
     EXPECT_EQ(s.row(8), frame_inside(30, 20, " NYY      SEA"));
     EXPECT_EQ(s.row(9), frame_inside(30, 20, " TO       TEX"));
     EXPECT_EQ(s.row(10), frame_inside(30, 20, ""));
-    EXPECT_EQ(s.row(11), keytest::frame_bottom(30, 20));
+    EXPECT_EQ(s.row(11), gxtest::frame_bottom(30, 20));
     EXPECT_EQ(s.attr_at(31, 7), kHigh);
     EXPECT_NE(s.attr_at(31, 8), kHigh);
 }
@@ -430,11 +430,11 @@ TEST(TeamPicker, NoTeamsReturnsAtOnce) {
 }
 
 TEST(TeamPicker, KeepsTheHelpContext) {
-    auto run = keytest::run_script(kEnter, [] {
-        key_hook = keytest::context_hook;
+    auto run = gxtest::run_script(kEnter, [] {
+        key_hook = gxtest::context_hook;
         help_context = 7;
         const std::string chosen = pick_team(two_divisions());
-        return std::to_string(keytest::context_seen) + " " + std::to_string(help_context) + " " + chosen;
+        return std::to_string(gxtest::context_seen) + " " + std::to_string(help_context) + " " + chosen;
     });
     EXPECT_EQ(run.result, "7 7 BOS");
 }

@@ -32,14 +32,14 @@ TEST(LeaguePicker, NameTitleAndHint) {
         {"left with Esc", false, "\x1B", "[]"},
     };
     for (const Case& c : cases) {
-        keytest::Run run = keytest::run_script(c.keys, [&] {
+        gxtest::Run run = gxtest::run_script(c.keys, [&] {
             cwd_text = dir.dos();
-            key_hook = keytest::snapshot_hook;
+            key_hook = gxtest::snapshot_hook;
             return "[" + pick_league(c.hint) + "]";
         });
         EXPECT_EQ(run.result, c.result) << c.name;
         ASSERT_FALSE(run.screens.empty()) << c.name;
-        const keytest::Screen& first = run.screens.front();
+        const gxtest::Screen& first = run.screens.front();
         EXPECT_EQ(first.text(20, 2, 20), "       Select League") << c.name;
         EXPECT_EQ(first.text(20, 22, 36), c.hint ? "Use the <INS> to create a new league" : std::string(36, ' '))
             << c.name;

@@ -27,8 +27,8 @@
 
 namespace {
 
-using keytest::run_script;
-using keytest::Screen;
+using gxtest::run_script;
+using gxtest::Screen;
 
 constexpr int kQuitExit = 42;
 void exit_quit_hook() { ::_exit(kQuitExit); }
@@ -65,7 +65,7 @@ IDXENTRY entry_of(const char* name, std::int32_t id, std::uint8_t status = IDX_A
 }
 
 // Screen text of the last key read: the rows joined by '\n'.
-std::string last_screen(const keytest::Run& run) {
+std::string last_screen(const gxtest::Run& run) {
     if (run.screens.empty()) return "";
     std::string text;
     for (int y = 1; y <= 25; ++y) text += run.screens.back().row(y) + "\n";
@@ -269,7 +269,7 @@ TEST_F(PlayerFile, UnreadableRecordEndsTheProgram) {
     };
     for (const Case& c : cases) {
         auto run = run_script("\r", [&c] {
-            key_hook = keytest::snapshot_hook;
+            key_hook = gxtest::snapshot_hook;
             set_quit_hook(exit_quit_hook);
             platform::BinaryFile file = open_player_file(c.file);
             IDXENTRY e = entry_of("Jory Calloway", c.id);
@@ -369,7 +369,7 @@ TEST_F(Roster, CountOtherThanTheLeaguesIsShownWhenChecked) {
     };
     for (const Case& c : cases) {
         auto run = run_script("\r", [this, &c] {
-            key_hook = keytest::snapshot_hook;
+            key_hook = gxtest::snapshot_hook;
             IDXENTRY index[4] = {entry_of("Bram Ostergale", 459), entry_of("Quill Harrowby", 918, 0),
                                  entry_of("Dunstan Vey", 1377, 0), entry_of("Ellery Thwaite", 1836)};
             platform::BinaryFile file = open_player_file(path);
@@ -384,9 +384,9 @@ TEST_F(Roster, CountOtherThanTheLeaguesIsShownWhenChecked) {
         }
         ASSERT_EQ(run.screens.size(), 1u) << c.name;
         const Screen& s = run.screens[0];
-        EXPECT_EQ(s.row(9), keytest::frame_top(20, 40)) << c.name;
-        EXPECT_EQ(s.row(10), keytest::frame_inside(20, 40, c.line)) << c.name;
-        EXPECT_EQ(s.row(11), keytest::frame_inside(20, 40, "League: 3   Active Roster: 2")) << c.name;
+        EXPECT_EQ(s.row(9), gxtest::frame_top(20, 40)) << c.name;
+        EXPECT_EQ(s.row(10), gxtest::frame_inside(20, 40, c.line)) << c.name;
+        EXPECT_EQ(s.row(11), gxtest::frame_inside(20, 40, "League: 3   Active Roster: 2")) << c.name;
         EXPECT_NE(last_screen(run).find("Press <Enter> to continue"), std::string::npos) << c.name;
     }
 }
@@ -410,7 +410,7 @@ TEST_F(Roster, Claims) {
     };
     for (const Case& c : cases) {
         auto run = run_script("\r", [this, &c] {
-            key_hook = keytest::snapshot_hook;
+            key_hook = gxtest::snapshot_hook;
             set_quit_hook(exit_quit_hook);
             league.active_roster_size = 4;
             IDXENTRY home[6] = {entry_of("Bram Ostergale", 459),      entry_of("Quill Harrowby", 918),
@@ -437,10 +437,10 @@ TEST_F(Roster, Claims) {
         EXPECT_EQ(run.exit_code, kQuitExit) << c.name << run.err;
         ASSERT_EQ(run.screens.size(), 1u) << c.name;
         const Screen& s = run.screens[0];
-        EXPECT_EQ(s.row(4), keytest::frame_top(20, 40)) << c.name;
-        EXPECT_EQ(s.row(5), keytest::frame_inside(20, 40, "Attempt to use a player")) << c.name;
-        EXPECT_EQ(s.row(6), keytest::frame_inside(20, 40, "who has no player data (Inactive?)")) << c.name;
-        EXPECT_EQ(s.row(7), keytest::frame_inside(20, 40, std::string("Player: ") + c.player)) << c.name;
+        EXPECT_EQ(s.row(4), gxtest::frame_top(20, 40)) << c.name;
+        EXPECT_EQ(s.row(5), gxtest::frame_inside(20, 40, "Attempt to use a player")) << c.name;
+        EXPECT_EQ(s.row(6), gxtest::frame_inside(20, 40, "who has no player data (Inactive?)")) << c.name;
+        EXPECT_EQ(s.row(7), gxtest::frame_inside(20, 40, std::string("Player: ") + c.player)) << c.name;
     }
 }
 

@@ -433,8 +433,8 @@ TEST_F(StatStream, UnknownLetterEndsTheRead) {
     const std::string garbage(200, 'Z');
     for (const std::string& unknown : {std::string("\x03X") + garbage, std::string("Q") + garbage}) {
         const std::string file = good.substr(0, 143 + 68) + unknown + after;
-        const keytest::Run run = keytest::run_script("\r", [&] {
-            key_hook = keytest::snapshot_hook;
+        const gxtest::Run run = gxtest::run_script("\r", [&] {
+            key_hook = gxtest::snapshot_hook;
             reading(file);
             return kinds();
         });
@@ -442,7 +442,7 @@ TEST_F(StatStream, UnknownLetterEndsTheRead) {
         ASSERT_EQ(run.screens.size(), 1u);
         EXPECT_EQ(run.screens[0].text(10, 7, 26), "Unknown record type found.");
         EXPECT_EQ(run.screens[0].text(10, 8, 14), std::string("Record type: ") + unknown[unknown[0] == 3 ? 1 : 0]);
-        EXPECT_EQ(run.screens[0].row(6), keytest::frame_top(10, 60));
+        EXPECT_EQ(run.screens[0].row(6), gxtest::frame_top(10, 60));
     }
 }
 
@@ -475,8 +475,8 @@ TEST_F(StatStream, RecordCutShortIsNotDelivered) {
         EXPECT_EQ(bytes_of(batting.bytes), untouched) << c.what;
         EXPECT_EQ(Bytes(pitching.bytes, pitching.bytes + 68), untouched) << c.what;
         EXPECT_EQ(Bytes(note.bytes, note.bytes + 28), Bytes(28, 0x5A)) << c.what;
-        const keytest::Run run = keytest::run_script("\r", [&] {
-            key_hook = keytest::snapshot_hook;
+        const gxtest::Run run = gxtest::run_script("\r", [&] {
+            key_hook = gxtest::snapshot_hook;
             reading(l + c.tail);
             return kinds();
         });

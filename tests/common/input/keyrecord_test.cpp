@@ -24,7 +24,7 @@
 namespace {
 
 using namespace std::string_literals;
-using keytest::Screen;
+using gxtest::Screen;
 
 const std::string kDown = "\0P"s, kIns = "\0R"s, kF1 = "\0;"s, kEnter = "\r", kEsc = "\x1B";
 
@@ -60,8 +60,8 @@ class KeyRecording : public ::testing::Test {
 protected:
     // Runs the body in a child whose current directory text is the scratch
     // directory's.
-    keytest::Run run(const std::string& keys, const std::function<std::string()>& body) {
-        return keytest::run_script(keys, [this, &body] {
+    gxtest::Run run(const std::string& keys, const std::function<std::string()>& body) {
+        return gxtest::run_script(keys, [this, &body] {
             cwd_text = dir.dos();
             return body();
         });
@@ -80,14 +80,14 @@ std::string record(int keys_read) {
 
 TEST_F(KeyRecording, RecordsTheTypedBytes) {
     auto r = run(kStart + "A" + kEnter + stop_as("K1"), [] {
-        key_hook = keytest::snapshot_hook;
+        key_hook = gxtest::snapshot_hook;
         return record(2);
     });
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(dir.get("K1.KEY"), file_of("A\r")) << "'A', 13, then zeros";
     ASSERT_EQ(r.screens.size(), 9u);
-    EXPECT_EQ(r.screens[0].row(7), keytest::frame_inside(20, 40, "Recording keystrokes"));
-    EXPECT_EQ(r.screens[4].row(7), keytest::frame_inside(20, 40, "Recording complete"));
+    EXPECT_EQ(r.screens[0].row(7), gxtest::frame_inside(20, 40, "Recording keystrokes"));
+    EXPECT_EQ(r.screens[4].row(7), gxtest::frame_inside(20, 40, "Recording complete"));
     EXPECT_EQ(r.screens[5].text(20, 2, 31), "        Save KEYSTROKES to file");
 }
 
@@ -152,12 +152,12 @@ TEST_F(KeyRecording, NoFileWithoutAUsableName) {
 TEST_F(KeyRecording, AFailedSaveSaysSo) {
     std::filesystem::create_directory(dir.path() / "BAD.KEY");
     auto r = run(kStart + stop_as("BAD") + kEnter, [] {
-        key_hook = keytest::snapshot_hook;
+        key_hook = gxtest::snapshot_hook;
         return record(0);
     });
     ASSERT_EQ(r.exit_code, 0) << r.err;
     ASSERT_FALSE(r.screens.empty());
-    EXPECT_EQ(r.screens.back().row(7), keytest::frame_inside(20, 40, "Keystrokes not saved to BAD.KEY"));
+    EXPECT_EQ(r.screens.back().row(7), gxtest::frame_inside(20, 40, "Keystrokes not saved to BAD.KEY"));
     EXPECT_EQ(dir.names(), std::vector<std::string>{"BAD.KEY"}) << "no temporary left";
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "BAD.KEY"));
 }
@@ -167,7 +167,7 @@ TEST_F(KeyRecording, ReplayGoesOnFromTheKeyboard) {
     auto r = run(kEnter + kEnter + "z", [] {
         std::FILE* out = std::tmpfile();
         dup2(fileno(out), 1);
-        key_hook = keytest::snapshot_hook;
+        key_hook = gxtest::snapshot_hook;
         start_key_replay();
         std::vector<int> keys;
         for (int i = 0; i < 3; ++i) keys.push_back(read_key(1));
@@ -182,8 +182,8 @@ TEST_F(KeyRecording, ReplayGoesOnFromTheKeyboard) {
     EXPECT_EQ(r.screens[0].text(20, 2, 29), "        Select KEYSTROKE file");
     EXPECT_EQ(r.screens[0].text(20, 5, 2), "K1");
     EXPECT_EQ(r.screens[2].row(1), "A") << "the replayed key echoed like a typed one";
-    EXPECT_EQ(r.screens[4].row(7), keytest::frame_inside(10, 60, "Keystroke replay complete"));
-    EXPECT_EQ(r.screens[4].row(8), keytest::frame_inside(10, 60, "Hit return, then enter keystrokes from keyboard"));
+    EXPECT_EQ(r.screens[4].row(7), gxtest::frame_inside(10, 60, "Keystroke replay complete"));
+    EXPECT_EQ(r.screens[4].row(8), gxtest::frame_inside(10, 60, "Hit return, then enter keystrokes from keyboard"));
 }
 
 TEST_F(KeyRecording, ReplayedBytes) {
@@ -268,7 +268,7 @@ TEST_F(KeyRecording, ARecordingDrivesTheSameScreens) {
 
     auto typed = run(kStart + kDialogueKeys + stop_as("REC"), [&lineups] {
         toggle_key_recording();
-        key_hook = keytest::snapshot_hook;
+        key_hook = gxtest::snapshot_hook;
         std::string result = dialogue(lineups);
         key_hook = map_key;
         read_key(0);
@@ -282,7 +282,7 @@ TEST_F(KeyRecording, ARecordingDrivesTheSameScreens) {
     EXPECT_EQ(file, file_of(kDialogueKeys));
 
     auto scripted = run(file, [&lineups] {
-        key_hook = keytest::snapshot_hook;
+        key_hook = gxtest::snapshot_hook;
         return dialogue(lineups);
     });
     ASSERT_EQ(scripted.exit_code, 0) << scripted.err;
@@ -291,7 +291,7 @@ TEST_F(KeyRecording, ARecordingDrivesTheSameScreens) {
 
     auto replayed = run(kEnter, [&lineups] {
         start_key_replay();
-        key_hook = keytest::snapshot_hook;
+        key_hook = gxtest::snapshot_hook;
         return dialogue(lineups);
     });
     ASSERT_EQ(replayed.exit_code, 0) << replayed.err;

@@ -16,10 +16,10 @@
 namespace {
 
 using namespace std::string_literals;
-using keytest::frame_bottom;
-using keytest::frame_inside;
-using keytest::frame_top;
-using keytest::run_script;
+using gxtest::frame_bottom;
+using gxtest::frame_inside;
+using gxtest::frame_top;
+using gxtest::run_script;
 
 struct KeyCase {
     const char* name;
@@ -131,7 +131,7 @@ TEST(Keys, HelpAndHintWindows) {
     };
     for (const HelpCase& c : cases) {
         auto run = run_script(c.script, [] {
-            key_hook = keytest::snapshot_hook;
+            key_hook = gxtest::snapshot_hook;
             help_context = 42;
             int k = read_key(0);
             return std::to_string(k) + " " + std::to_string(help_context);
@@ -141,7 +141,7 @@ TEST(Keys, HelpAndHintWindows) {
         // Screens: before the key, in the help window, after it.
         ASSERT_EQ(run.screens.size(), 3u) << c.name;
         EXPECT_TRUE(run.screens[0].blank()) << c.name;
-        const keytest::Screen& help = run.screens[1];
+        const gxtest::Screen& help = run.screens[1];
         EXPECT_EQ(help.row(4), frame_top(10, 60)) << c.name;
         for (int i = 0; i < 17; ++i) {
             std::string text = i < static_cast<int>(c.lines.size()) ? c.lines[static_cast<std::size_t>(i)] : "";

@@ -199,8 +199,8 @@ TEST_F(IndexOps, FindPlayerByName) {
     auto* player = reinterpret_cast<PLAYER*>(&league);  // any non-null address
     entries[1].player = player;
     EXPECT_EQ(find_player_by_name(league, "Hal", entries, 0), player);
-    const keytest::Run run = keytest::run_script("\r", [this] {
-        key_hook = keytest::snapshot_hook;
+    const gxtest::Run run = gxtest::run_script("\r", [this] {
+        key_hook = gxtest::snapshot_hook;
         const bool none = find_player_by_name(league, "Nobody", entries, 0) == nullptr;
         const bool quiet = find_player_by_name(league, "", entries, 0) == nullptr;  // no warning for ""
         return std::string(none && quiet ? "null" : "found");

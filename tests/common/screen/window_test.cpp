@@ -18,7 +18,7 @@ namespace {
 using platform::con_cell;
 using platform::con_row_text;
 
-class Windows : public keyed::BlankScreen {
+class Windows : public gxtest::BlankScreen {
 protected:
     void TearDown() override {
         BlankScreen::TearDown();

@@ -20,8 +20,8 @@
 
 namespace {
 
-using enginetest::FatalStop;
-using enginetest::Fixture;
+using gxtest::FatalStop;
+using gxtest::Fixture;
 
 std::string notation(int code, int fielder) {
     return play_notation(static_cast<std::int16_t>(code), static_cast<std::int16_t>(fielder));
@@ -378,7 +378,7 @@ TEST(LoopGuards, ManagerThatChangesNothingEndsTheGame) {
         EXPECT_EXIT(
             {
                 Fixture f;
-                playtest::FakeManager manager;
+                gxtest::FakeManager manager;
                 decision->batting_mode = 2;
                 c.disable(f);
                 c.step();
@@ -390,7 +390,7 @@ TEST(LoopGuards, ManagerThatChangesNothingEndsTheGame) {
 
 TEST(BringUpNextBatter, ComputerReplacementIsLookedAtAgain) {
     Fixture f;
-    playtest::FakeManager manager;
+    gxtest::FakeManager manager;
     decision->batting_mode = 2;
     f.set_batter(3);
     f.road.slot(4)->state = 2;

@@ -8,7 +8,7 @@
 
 namespace {
 
-using enginetest::Fixture;
+using gxtest::Fixture;
 
 TEST(SaveSituation, InningLeadAndRunnersOnBase) {
     struct Row {

@@ -10,7 +10,7 @@
 
 #include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 

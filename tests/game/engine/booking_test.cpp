@@ -9,7 +9,7 @@
 
 #include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 

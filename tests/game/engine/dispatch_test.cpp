@@ -14,7 +14,7 @@
 #include "game/engine/scoresheet.h"
 #include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 

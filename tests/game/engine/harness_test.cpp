@@ -16,7 +16,7 @@
 #include "game/engine/scoresheet.h"
 #include "platform/random.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 

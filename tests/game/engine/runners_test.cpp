@@ -12,7 +12,7 @@
 #include "game/control/runner_instruction.h"
 #include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "support/harness.h"
 #include "support/scoped_game.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 

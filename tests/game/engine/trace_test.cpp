@@ -14,7 +14,7 @@
 #include "platform/console.h"
 #include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 
