@@ -15,6 +15,7 @@
 #include "game/engine/die.h"
 #include "game/engine/table.h"
 #include "game/engine/tell.h"
+#include "support/sides.h"
 #include "support/scoped_game.h"
 
 namespace gxtest {
@@ -97,22 +98,6 @@ private:
     bool open_ = false;
 };
 
-// One team of the fixture.
-struct Team {
-    LINEUP* ring = nullptr;              // slot k (1..9) plays position k
-    PITCHER* pitchers = nullptr;         // the starter, then his relievers
-    STATS* batting_totals = nullptr;
-    FSTATS* fielding_totals = nullptr;
-    std::vector<PLAYER*> players;
-    int completed_fielding_halves = 0;   // for the outs ledger
-    int earned_before = 0;               // half_earned_runs of finished fielding halves
-    int errors_before = 0;
-    int hits_before = 0;                 // half_hits of finished batting halves
-
-    LINEUP* slot(int k) const;           // 1..9
-    PLAYER* player(int k) const { return slot(k)->player; }
-};
-
 struct Breach {
     std::string group;  // "State", "Runs", "Box", "Plate appearances", "Situations", "Outs", "Errors"
     std::string text;
@@ -172,7 +157,9 @@ public:
     // A runner of the batting team (slot k) on base 1..3.
     void put_runner(int base, int k, char instruction = 'N', int earned = 1, int shadow_base = -1);
     // Every row of a card column.
-    static void uniform_column(PLAYER* player, int column, std::int16_t value);
+    static void uniform_column(PLAYER* player, int column, std::int16_t value) {
+        ::gxtest::uniform_column(player, column, value);
+    }
     // Runs scored earlier in the game (in inning 1), booked everywhere the
     // invariants look: the team's total and line score, a batter's runs
     // and the runs the other side's starter allowed.

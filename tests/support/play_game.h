@@ -13,6 +13,7 @@
 #include "common/screen/envflags.h"
 #include "game/control/play.h"
 #include "support/harness.h"
+#include "support/test_plays.h"
 #include "support/fake_manager.h"
 #include "support/scoped_game.h"
 
@@ -59,17 +60,13 @@ public:
     void check_final();
 
     // Chart cells of the card.
-    static constexpr std::int16_t kHomeRun = 125 | (8 << 8);
-    static constexpr std::int16_t kSingle = 111 | (7 << 8);
-    static constexpr std::int16_t kStrikeout = 80 | (2 << 8);
+    static constexpr std::int16_t kHomeRun = ::gxtest::kHomeRun;
+    static constexpr std::int16_t kSingle = ::gxtest::kSingle;
+    static constexpr std::int16_t kStrikeout = ::gxtest::kStrikeout;
 };
 
-// The inning-0 state on two sides (used by PlayGame, and by tests that
-// build their own routines); the harness fixture's records stay in use.
-void set_inning_zero(gxtest::Team& home, gxtest::Team& road, ENVFLAGS& env);
+// The inning-0 state on the harness fixture's sides (for tests that build
+// their own routines); the fixture's records stay in use.
 inline void set_inning_zero(gxtest::Fixture& f, ENVFLAGS& env) { set_inning_zero(f.home, f.road, env); }
-// The test play routines (strikeout, single, home run) and a silent
-// pre-pitch narration; `after` runs at the end of each play.
-void install_test_plays(std::function<void()> after);
 
 }  // namespace gxtest
