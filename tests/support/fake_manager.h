@@ -15,6 +15,25 @@
 
 namespace gxtest {
 
+// A computer manager that swings away, walks nobody, makes no change and
+// logs nothing; installed by whoever uses it.
+class QuietManager : public ComputerManager {
+public:
+    std::int16_t am_get_offensive_decision() override { return 10; }
+    std::int16_t am_get_defensive_decision() override { return -1; }
+    void am_make_defensive_substitutions() override {}
+    std::int16_t am_change_pitchers(std::int16_t, std::int16_t) override { return 0; }
+    void am_choose_pinch_runner(std::int16_t) override {}
+    std::int16_t am_replace_disabled_batter() override { return 10; }
+    PITCHER* am_pick_starting_pitcher(std::int16_t, std::int16_t) override { return nullptr; }
+    LINEUP* am_pick_lineup(std::int16_t) override { return nullptr; }
+    void load_game_managers() override {}
+    void advance_manager_rotations() override {}
+    void free_game_managers() override {}
+    std::int16_t am_choose_throw() override { return 0; }
+    std::int16_t am_decide_advance(std::int16_t, std::int16_t) override { return 0; }
+};
+
 struct ManagerCall {
     std::string name;
     STATUS seen;

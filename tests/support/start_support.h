@@ -14,6 +14,7 @@
 
 #include "common/records/options.h"
 #include "game/engine/manager_iface.h"
+#include "support/fake_manager.h"
 #include "support/tempdir.h"
 #include "support/scoped_game.h"
 
@@ -52,25 +53,17 @@ void write_suite(const fs::path& dir, const Suite& suite);
 // The computer manager of the game-start tests: starter from place 0, the batting
 // order from places 3..10 at positions 2..9 and the pitcher (or, with a
 // designated hitter, place 11 at position 10).
-class StartManager : public ComputerManager {
+class StartManager : public QuietManager {
 public:
     bool designated_hitter = false;
     bool knuckleballer = false;
     std::vector<std::string> calls;
 
-    std::int16_t am_get_offensive_decision() override { return 10; }
-    std::int16_t am_get_defensive_decision() override { return -1; }
-    void am_make_defensive_substitutions() override {}
-    std::int16_t am_change_pitchers(std::int16_t, std::int16_t) override { return 0; }
-    void am_choose_pinch_runner(std::int16_t) override {}
-    std::int16_t am_replace_disabled_batter() override { return 10; }
     PITCHER* am_pick_starting_pitcher(std::int16_t level, std::int16_t home) override;
     LINEUP* am_pick_lineup(std::int16_t home) override;
     void load_game_managers() override { calls.push_back("load"); }
     void advance_manager_rotations() override { calls.push_back("advance"); }
     void free_game_managers() override { calls.push_back("free"); }
-    std::int16_t am_choose_throw() override { return 0; }
-    std::int16_t am_decide_advance(std::int16_t, std::int16_t) override { return 0; }
 };
 
 // start_game with "gxv30" and the arguments.

@@ -520,15 +520,7 @@ TEST_F(EndGame, SameSeedGivesTheSameFiles) {
 // Every loaded player's card made alike: one home-run row, five singles,
 // the rest strikeouts, as the play-loop tests' routines know them.
 void uniform_cards() {
-    for (LINEUP* n = loaded_roster; n && n->player; n = n->next) {
-        for (int row = 0; row < kCardRows; ++row) {
-            n->player->card->set_cell(7, row, 1);
-            n->player->card->set_cell(1, row,
-                                      row < 1   ? gxtest::PlayGame::kHomeRun
-                                      : row < 6 ? gxtest::PlayGame::kSingle
-                                                : gxtest::PlayGame::kStrikeout);
-        }
-    }
+    for (LINEUP* n = loaded_roster; n && n->player; n = n->next) gxtest::set_chart(n->player, 1, 5);
 }
 
 TEST_F(EndGame, WholeGameInProcessWritesABalancedFile) {
