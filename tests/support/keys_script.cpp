@@ -11,6 +11,7 @@
 #include "common/input/keys.h"
 #include "common/screen/window.h"
 #include "platform/console.h"
+#include "support/blank_screen.h"
 
 namespace gxtest {
 namespace {
@@ -101,9 +102,7 @@ Run run_script(const std::string& script, const std::function<std::string()>& bo
         close(err[0]);
         close(err[1]);
         result_fd = out[1];
-        platform::con_reset();
-        screen_output = 1;
-        current_window = nullptr;
+        blank_screen();
         envflags = nullptr;
         help_context = 0;
         key_hook = map_key;

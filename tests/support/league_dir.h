@@ -10,6 +10,7 @@
 #include "common/screen/window.h"
 #include "platform/console.h"
 #include "platform/dospath.h"
+#include "support/blank_screen.h"
 #include "support/tempdir.h"
 
 namespace gxtest {
@@ -17,9 +18,7 @@ namespace gxtest {
 class LeagueDirTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::con_reset();
-        screen_output = 1;
-        current_window = nullptr;
+        blank_screen();
         old_cwd_ = fs::current_path();
         fs::create_directories(dir_.path() / "SAMPLE" / "teams");
         fs::current_path(dir_.path());

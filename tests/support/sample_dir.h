@@ -19,6 +19,7 @@
 #include "common/files/roster.h"
 #include "common/screen/window.h"
 #include "platform/console.h"
+#include "support/blank_screen.h"
 
 namespace gxtest {
 
@@ -43,9 +44,7 @@ struct LoadedClub {
 class SampleDirTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::con_reset();
-        screen_output = 1;
-        current_window = nullptr;
+        blank_screen();
         old_cwd_ = fs::current_path();
         fs::current_path(sample_dir);
     }

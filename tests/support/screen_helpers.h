@@ -14,6 +14,7 @@
 #include "common/input/keys.h"
 #include "common/screen/window.h"
 #include "platform/console.h"
+#include "support/blank_screen.h"
 
 namespace gxtest {
 
@@ -22,9 +23,7 @@ namespace gxtest {
 class BlankScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::con_reset();
-        screen_output = 1;
-        current_window = nullptr;
+        blank_screen();
         envflags = nullptr;
         colour.bytes[0] = 1;
     }

@@ -28,6 +28,7 @@
 #include "game/engine/fatal.h"
 #include "game/control/startpitcher.h"
 #include "platform/console.h"
+#include "support/blank_screen.h"
 #include "support/tempdir.h"
 
 namespace gxtest {
@@ -201,9 +202,7 @@ std::vector<char*> argv_of(std::vector<std::string>& args) {
 
 void SuiteTest::SetUp() {
     old_cwd_ = fs::current_path();
-    platform::con_reset();
-    screen_output = 1;
-    current_window = nullptr;
+    blank_screen();
     schedule_mode = 0;
     game_date.reset();
 }
@@ -249,9 +248,7 @@ ChildRun run_child(const fs::path& dir, const std::string& keys, const std::func
         close(err_pipe[1]);
         if (chdir(dir.c_str()) != 0) _exit(90);
         setenv("GX_SCREEN_DUMP", "screen.out", 1);
-        platform::con_reset();
-        screen_output = 1;
-        current_window = nullptr;
+        blank_screen();
         std::string text = body();
         if (write(result_pipe[1], text.data(), text.size()) < 0) _exit(92);
         close(result_pipe[1]);

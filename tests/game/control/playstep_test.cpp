@@ -17,6 +17,7 @@
 #include "game/control/runner_instruction.h"
 #include "support/harness.h"
 #include "platform/console.h"
+#include "support/blank_screen.h"
 
 namespace {
 
@@ -469,9 +470,7 @@ TEST(RunnerPanels, ColoursAndAnEmptiedBase) {
         ENVFLAGS env{};
         env.bytes[0] = 1;  // colour
         envflags = &env;
-        platform::con_reset();
-        screen_output = 1;
-        current_window = nullptr;
+        gxtest::blank_screen();
         runner_panels[3] = open_window(22, 20, 12, 2, 0);
         runner_panels[2] = open_window(35, 17, 12, 2, 0);
         runner_panels[1] = open_window(48, 20, 12, 2, 0);
