@@ -13,9 +13,9 @@
 #include "common/files/leaguedata.h"
 #include "common/files/leaguefile.h"
 #include "common/files/optionload.h"
-#include "platform/process.h"
 #include "common/files/roster.h"
 #include "common/screen/window.h"
+#include "support/sample_league.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -31,8 +31,7 @@ public:
         const fs::path program = fs::read_symlink("/proc/self/exe", failed).parent_path() / "sampleleague";
         if (failed || !fs::exists(program) || temp_.path().empty()) return;
         const fs::path& dir = temp_.path();
-        const platform::RunResult run = platform::run_program("sampleleague", {(dir / "suite").string()});
-        if (run.status != platform::RunStatus::exited || run.value != 0) return;
+        if (!gxtest::write_sample_league(dir / "suite", false)) return;
         old_cwd_ = fs::current_path();
         fs::current_path(dir / "suite");
         screen_output = 0;

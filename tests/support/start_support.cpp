@@ -14,7 +14,6 @@
 #include "common/files/optionload.h"
 #include "common/records/options.h"
 #include "common/records/player.h"
-#include "platform/process.h"
 #include "common/files/playerfile.h"
 #include "common/files/roster.h"
 #include "common/records/teamindex.h"
@@ -272,11 +271,6 @@ ChildRun run_child(const fs::path& dir, const std::string& keys, const std::func
     waitpid(pid, &status, 0);
     run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
-}
-
-bool write_sample_league(const fs::path& dir) {
-    const platform::RunResult made = platform::run_program("sampleleague", {"--unattended", dir.string()});
-    return made.status == platform::RunStatus::exited && made.value == 0;
 }
 
 void edit_series(const fs::path& dir, const std::function<void(SERIES&)>& change) {

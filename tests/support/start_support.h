@@ -15,6 +15,7 @@
 #include "common/records/options.h"
 #include "game/engine/manager_iface.h"
 #include "support/fake_manager.h"
+#include "support/sample_league.h"
 #include "support/tempdir.h"
 #include "support/scoped_game.h"
 
@@ -103,10 +104,6 @@ struct ChildRun {
 // end), a blank screen and screen output on, the screens dumped into
 // screen.out there, and returns the body's text.
 ChildRun run_child(const fs::path& dir, const std::string& keys, const std::function<std::string()>& body);
-
-// The sample league written by its builder into `dir` (empty), for an
-// unattended game: both clubs computer-managed, silent, no delay.
-bool write_sample_league(const fs::path& dir);
 
 // Changes the series record on disk.
 void edit_series(const fs::path& dir, const std::function<void(SERIES&)>& change);
