@@ -412,12 +412,7 @@ Fixture::Fixture() {
     build_team(road, kRoadNames);
     home_batting_ring = home.ring;
     road_batting_ring = road.ring;
-    home_starter = home_current_pitcher = home.pitchers;
-    road_starter = road_current_pitcher = road.pitchers;
-    home_batting_totals = home.batting_totals;
-    road_batting_totals = road.batting_totals;
-    home_fielding_totals = home.fielding_totals;
-    road_fielding_totals = road.fielding_totals;
+    link_sides(home, road);
     status->inning = 3;
     status->outs = 0;
     status->rbi_allowed = 1;

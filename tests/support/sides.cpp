@@ -94,6 +94,15 @@ void free_team(Team& team) {
     delete team.fielding_totals;
 }
 
+void link_sides(Team& home, Team& road) {
+    home_starter = home_current_pitcher = home.pitchers;
+    road_starter = road_current_pitcher = road.pitchers;
+    home_batting_totals = home.batting_totals;
+    road_batting_totals = road.batting_totals;
+    home_fielding_totals = home.fielding_totals;
+    road_fielding_totals = road.fielding_totals;
+}
+
 void alloc_game_records() {
     screen_output = 0;
     status = alloc_status();

@@ -44,6 +44,10 @@ PLAYER* make_player(const char* name, int position);
 void build_team(Team& team, const char* const names[9]);
 void free_team(Team& team);
 
+// The sides' starters (also the current pitchers) and team totals in the
+// game's pointers.
+void link_sides(Team& home, Team& road);
+
 // The game records of a pitch (status, decision, error record, the bases
 // with earned runners, the batter's record) with the screen off;
 // free_game_records releases them and clears every game pointer the

@@ -48,12 +48,7 @@ void set_inning_zero(Team& home, Team& road, ENVFLAGS& env) {
             std::snprintf(s->scoresheet, kScoresheetSize, "[%2d]|", k);
         }
     }
-    home_starter = home_current_pitcher = home.pitchers;
-    road_starter = road_current_pitcher = road.pitchers;
-    home_batting_totals = home.batting_totals;
-    road_batting_totals = road.batting_totals;
-    home_fielding_totals = home.fielding_totals;
-    road_fielding_totals = road.fielding_totals;
+    link_sides(home, road);
     home_batting_ring = home.slot(9);
     road_batting_ring = road.slot(9);
     current_batter = home_batting_ring;
