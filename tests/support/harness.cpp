@@ -6,14 +6,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <cstring>
 #include <set>
 
-#include "common/screen/window.h"
-#include "game/control/runner_instruction.h"
 #include "game/engine/atbat.h"
-#include "game/engine/context.h"
 #include "game/engine/dispatch.h"
 #include "game/engine/fatal.h"
 #include "platform/random.h"

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "common/records/gamestate.h"
 #include "common/files/optionload.h"
 #include "common/screen/window.h"
