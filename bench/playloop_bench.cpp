@@ -1,7 +1,7 @@
 // Silent whole games per second through the play-loop step: the test
 // games' two sides of nine on one card of home runs, singles and
-// strikeouts, the test manager (swinging away, walking nobody) deciding
-// both sides, nothing drawn.
+// strikeouts, the quiet test manager (swinging away, walking nobody)
+// deciding both sides, nothing drawn.
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +40,8 @@ struct Game {
 };
 
 void BM_SilentGames(benchmark::State& state) {
-    gxtest::FakeManager manager;  // installed while it lives
+    gxtest::QuietManager manager;
+    gxtest::ScopedManager installed(&manager);
     gxtest::ScopedRoutineTable routines;
     gxtest::install_runner_instruction();
     gxtest::install_test_plays(nullptr);
@@ -51,7 +52,6 @@ void BM_SilentGames(benchmark::State& state) {
     gxtest::ScopedFatal bullpen_stop([](const char*, const char*, int) { throw NeedsBullpen{}; });
     for (auto _ : state) {
         state.PauseTiming();
-        manager.calls.clear();
         auto* game = new Game;
         platform::gen_seed(seed++);
         state.ResumeTiming();

@@ -12,10 +12,10 @@
 
 #include "common/screen/envflags.h"
 #include "game/control/play.h"
-#include "support/harness.h"
-#include "support/test_plays.h"
 #include "support/fake_manager.h"
+#include "support/harness.h"
 #include "support/scoped_game.h"
+#include "support/test_plays.h"
 
 namespace gxtest {
 
