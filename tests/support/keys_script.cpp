@@ -11,7 +11,6 @@
 #include "common/input/keys.h"
 #include "common/screen/window.h"
 #include "platform/console.h"
-#include "support/blank_screen.h"
 
 namespace gxtest {
 namespace {
@@ -102,7 +101,9 @@ Run run_script(const std::string& script, const std::function<std::string()>& bo
         close(err[0]);
         close(err[1]);
         result_fd = out[1];
-        blank_screen();
+        platform::con_reset();
+        screen_output = 1;
+        current_window = nullptr;
         envflags = nullptr;
         help_context = 0;
         key_hook = map_key;

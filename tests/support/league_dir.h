@@ -10,7 +10,6 @@
 #include "common/screen/window.h"
 #include "platform/console.h"
 #include "platform/dospath.h"
-#include "support/blank_screen.h"
 #include "support/tempdir.h"
 
 namespace gxtest {
@@ -18,7 +17,9 @@ namespace gxtest {
 class LeagueDirTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        blank_screen();
+        platform::con_reset();
+        screen_output = 1;
+        current_window = nullptr;
         old_cwd_ = fs::current_path();
         fs::create_directories(dir_.path() / "SAMPLE" / "teams");
         fs::current_path(dir_.path());

@@ -14,7 +14,6 @@
 #include "common/input/keys.h"
 #include "common/screen/window.h"
 #include "platform/console.h"
-#include "support/blank_screen.h"
 
 namespace gxtest {
 
@@ -23,7 +22,9 @@ namespace gxtest {
 class BlankScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        blank_screen();
+        platform::con_reset();
+        screen_output = 1;
+        current_window = nullptr;
         envflags = nullptr;
         colour.bytes[0] = 1;
     }
