@@ -4,11 +4,11 @@
 
 #include "common/records/gamestate.h"
 #include "game/control/selection.h"
-#include "game/engine/harness.h"
+#include "support/harness.h"
 
 namespace {
 
-using enginetest::Fixture;
+using gxtest::Fixture;
 
 TEST(SaveSituation, InningLeadAndRunnersOnBase) {
     struct Row {
