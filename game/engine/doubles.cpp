@@ -101,6 +101,7 @@ void narrate_force_grounder() {
     if (f >= 1 && f <= 9) status->handled[f] = 1;
     if (status->outs < 3) {
         if (!bases_empty()) advance_runners_on_ground_out(1);
+        // He takes the forced runner's earned mark (the fielder's choice).
         move_runner(kBaseBatter, 1, Base[kBaseBatter]->earned);
     }
     tell_tag("[G%df]", f);
