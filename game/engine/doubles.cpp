@@ -92,7 +92,6 @@ void narrate_force_grounder() {
         call_routine(Routine::narrate_grounder_runners_advance);
         return;
     }
-    start_play_lines();
     book_at_bat();
     const int f = fielder_of_play();
     if (bases_loaded() && (playing_in(f) || f == kPitcher || f == kCatcher)) narrate_force_at_home();
@@ -108,6 +107,7 @@ void narrate_force_grounder() {
 }
 
 void narrate_force_at_home() {
+    start_play_lines();
     const int f = fielder_of_play();
     const char* word = position_word(f);
     const char* name = fielder_name(f);
@@ -192,6 +192,7 @@ void narrate_force_at_home() {
 }
 
 void narrate_force_at_second() {
+    start_play_lines();
     const int f = fielder_of_play();
     const char* word = position_word(f);
     const char* name = fielder_name(f);
