@@ -50,6 +50,8 @@ void softly_hit(int f) {
 
 }  // namespace
 
+// The battery's, the corner infielders' and the middle infielders' covers;
+// an outfielder (or any other fielder) throws to the second baseman.
 int force_cover_at_second(int fielder) {
     switch (fielder) {
     case kPitcher: return batter_hits_left() ? kShortstop : kSecondBase;

@@ -6,7 +6,9 @@
 // runner who now stands on third with the letter 'A'.
 void narrate_double();
 // The lead runner forced, at home (bases loaded, the fielder playing in
-// or the battery fielding) or at second; the batter reaches first.
+// or the battery fielding) or at second; the batter reaches first.  With
+// nobody on first there is no force: it becomes play code 22 and its
+// routine tells it.
 void narrate_force_grounder();
 // The two forces: the lines, then the forced runner retired.
 void narrate_force_at_home();
