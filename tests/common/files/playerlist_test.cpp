@@ -538,6 +538,59 @@ TEST(ListLines, LineupMarksTheNextBatter) {
     EXPECT_EQ(std::string(l.list->line(3)).substr(0, 27), "Brodde              R\x11  2b ");
 }
 
+TEST(ShowLists, HeadersNoteAndOrderNumbers) {
+    Fixture f;
+    Club club(9);
+    for (int k = 1; k <= 9; ++k) {
+        PLAYER* p = f.road.player(k);
+        p->id = 700 + k;
+        IDXENTRY& e = club.at(k - 1);
+        std::strncpy(e.name, gxtest::kRoadNames[k - 1], IDX_NAME_SIZE - 1);
+        e.id = p->id;
+        e.status = IDX_ACTIVE;
+        e.player = p;
+    }
+    PlayerListHandle list = alloc_player_list();
+    ScopedCurrentList current(list.get());
+    platform::con_reset();
+    {
+        ScopedScreen off(0);
+        show_bench(club.league, club.index.data(), 0);
+        EXPECT_EQ(list->count, 9) << "the screen off still lists";
+    }
+    EXPECT_EQ(platform::con_row_text(1), "") << "nothing drawn with the screen off";
+
+    ScopedScreen on(1);
+    platform::con_reset();
+    current_window = nullptr;
+    show_bench(club.league, club.index.data(), 0);
+    EXPECT_EQ(platform::con_row_text(1), std::string(19, ' ') + "Bat  Sp BAVG SLUG  OBP Go/St  C 1B 2B 3B SS LF CF RF");
+    EXPECT_EQ(platform::con_row_text(3).substr(0, 6), "Orvell");
+    show_defense_list(club.league, club.index.data());
+    EXPECT_EQ(platform::con_row_text(1), std::string(19, ' ') + " Bat  C 1B 2B 3B SS LF CF RF");
+    show_bullpen(club.league, club.index.data(), nullptr, 1, 0, 0);
+    EXPECT_EQ(platform::con_row_text(1),
+              std::string(19, ' ') + "       ERA  G   GS  IP  H  HR  W   K   DST RST STATUS");
+    show_bullpen(club.league, club.index.data(), nullptr, 0, 0, 0);
+    EXPECT_EQ(platform::con_row_text(1), std::string(19, ' ') + "       ERA  G   GS  IP  H  HR  W   K    RAT   IP(G)");
+    show_lineup_list(club.league, club.index.data(), f.road.slot(2));
+    EXPECT_EQ(platform::con_row_text(1), std::string(19, ' ') + "Bat Pos BAVG SLUG  OBP Go/St  C 1B 2B 3B SS LF CF RF");
+    EXPECT_EQ(platform::con_row_text(4).substr(0, 24), "Tamsin              R\xE2\x97\x84");
+    EXPECT_EQ(platform::con_row_text(14), "");
+    EXPECT_EQ(platform::con_row_text(15), "");
+    EXPECT_EQ(platform::con_row_text(16), "Note: Next batter marked by \xE2\x97\x84 near his batting side");
+
+    platform::con_reset();
+    current_window = nullptr;
+    WINDOW* numbers = open_order_numbers(1);
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(platform::con_cell(60, 1 + k).ch, '0' + k) << k;
+    close_window(numbers);
+    numbers = open_order_numbers(0);
+    EXPECT_EQ(platform::con_cell(19, 2).ch, '1');
+    EXPECT_EQ(platform::con_cell(19, 10).ch, '9');
+    close_window(numbers);
+}
+
 // ---------------------------------------------------------------------
 // The page display and the picker, on the screen of a child.
 
