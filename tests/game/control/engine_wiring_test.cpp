@@ -23,6 +23,13 @@ constexpr Routine kBuilt[] = {
     Routine::narrate_balk,
     Routine::narrate_passed_ball,
     Routine::narrate_ball_in_dirt,
+    Routine::narrate_line_single,
+    Routine::narrate_gap_double,
+    Routine::narrate_walk_off_drive,
+    Routine::narrate_triple,
+    Routine::narrate_home_run,
+    Routine::narrate_double,
+    Routine::narrate_force_grounder,
 };
 
 bool built(Routine which) { return std::find(std::begin(kBuilt), std::end(kBuilt), which) != std::end(kBuilt); }
