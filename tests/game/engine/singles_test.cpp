@@ -364,4 +364,83 @@ TEST(Scenes, NoStillComingOffTheThirdFace) {
     EXPECT_FALSE(p.said("still coming"));
 }
 
+// The narration with the batter's hits noted at the first runner's move.
+class MoveWatch : public NarrationSink {
+public:
+    void piece(TellKind kind, bool newline, bool highlight, const std::string& text) override {
+        bool moves = text.find(" goes from ") != std::string::npos ||
+                     (highlight && (text.rfind("SCORES", 0) == 0 || text.rfind("SAFE", 0) == 0));
+        if (moves && hits_at_first_move < 0 && current_batter)
+            hits_at_first_move = bat(current_batter->player, [](const STATS& s) { return int(s.h()); });
+        NarrationSink::piece(kind, newline, highlight, text);
+    }
+    int hits_at_first_move = -1;
+};
+
+struct SweepCode {
+    int code;
+    std::vector<int> fielders;
+};
+
+const std::vector<int> kEveryFielder = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+const std::vector<int> kOutfield = {7, 8, 9};
+
+const SweepCode kSweep[] = {
+    {84, {0}},      {85, {0}},          {86, {0}},       {87, {0}},       {92, {3}},
+    {93, {9}},      {97, kEveryFielder}, {98, {4, 7, 8, 9}}, {103, {5}},   {104, kOutfield},
+    {105, kOutfield}, {106, kOutfield},  {108, kOutfield}, {109, kEveryFielder}, {130, kEveryFielder},
+    {131, kEveryFielder},
+};
+
+// Every code over the eight base situations and outs 0..2, on the
+// platform generator from a few seeds and with every runner's letter in
+// turn: the invariants hold, the plate appearance is booked once, a hit
+// before any runner moves, the trouble count, the tag in the window only.
+TEST(DispatchSweep, BasesOutsAndSeeds) {
+    const char* letters[] = {"AAA", "NNN", "CCC", "ANC"};
+    int seed = 0;
+    for (const SweepCode& sweep : kSweep) {
+        const bool hit = sweep.code >= 92;
+        for (int fielder : sweep.fielders) {
+            for (int bases = 0; bases < 8; ++bases) {
+                for (int outs = 0; outs <= 2; ++outs) {
+                    for (const char* letter : letters) {
+                        ++seed;
+                        SCOPED_TRACE("code " + std::to_string(sweep.code) + " fielder " + std::to_string(fielder) +
+                                     " bases " + std::to_string(bases) + " outs " + std::to_string(outs) +
+                                     " letters " + letter);
+                        HitPlay p;
+                        HitPlay::prior_outs(outs);
+                        p.runners(bases, letter);
+                        platform::gen_seed(static_cast<std::uint32_t>(seed));
+                        RecordingDie recording;
+                        MoveWatch watch;
+                        {
+                            ScopedDie recorded(&recording);
+                            ScopedSink watched(&watch);
+                            p.play(sweep.code, fielder);
+                        }
+                        PLAYER* batter = p.fx.batter();
+                        int appearances = bat(batter, [](const STATS& s) {
+                            return int(s.ab()) + s.walks() + s.hb() + s.sf();
+                        });
+                        EXPECT_EQ(appearances, 1);
+                        EXPECT_EQ(bat(batter, [](const STATS& s) { return int(s.h()); }), hit ? 1 : 0);
+                        if (watch.hits_at_first_move >= 0) {
+                            EXPECT_EQ(watch.hits_at_first_move, hit ? 1 : 0);
+                        }
+                        EXPECT_EQ(status->fatigue_count, sweep.code == 87 ? 0 : 1);
+                        EXPECT_EQ(status->at_bat_continues, 0);
+                        EXPECT_EQ(watch.tags.size(), 1u);
+                        for (const std::string& line : watch.texts()) {
+                            EXPECT_NE(line.rfind("[", 0), 0u) << line;
+                            EXPECT_EQ(line.find("[Play: "), std::string::npos) << line;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
