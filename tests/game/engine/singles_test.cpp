@@ -299,6 +299,7 @@ const SceneRow kScenes[] = {
     // Singles.
     {104, 7, {{5, 0}}, "A drive into left field...base hit", "{7} picks it up on the second bounce"},
     {104, 8, {{5, 1}, {10, 4}}, "Line drive", "he won't get it"},
+    {104, 7, {{5, 2}, {10, 0}}, "Line drive", "right at the left fielder {7}"},
     {104, 9, {{5, 3}, {10, 5}}, "Line drive", "it's sinking fast"},
     {104, 8, {{5, 4}, {3, 2}}, "Popped into short center field", "still coming"},
     {104, 9, {{5, 4}, {3, 1}}, "Popped into short right field", "but he can't get there"},
