@@ -30,6 +30,21 @@ constexpr Routine kBuilt[] = {
     Routine::narrate_home_run,
     Routine::narrate_double,
     Routine::narrate_force_grounder,
+    Routine::narrate_walk,
+    Routine::narrate_intentional_walk,
+    Routine::narrate_hit_by_pitch,
+    Routine::narrate_infield_hit,
+    Routine::narrate_single,
+    Routine::narrate_single_through,
+    Routine::narrate_single_in_gap,
+    Routine::narrate_two_base_single,
+    Routine::narrate_single_up_the_middle,
+    Routine::narrate_single_past_corner,
+    Routine::narrate_single_through_infield,
+    Routine::narrate_single_to_outfield,
+    Routine::narrate_pinch_hit_single,
+    Routine::narrate_single_past_held_runner,
+    Routine::narrate_infield_single,
 };
 
 bool built(Routine which) { return std::find(std::begin(kBuilt), std::end(kBuilt), which) != std::end(kBuilt); }
