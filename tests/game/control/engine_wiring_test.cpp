@@ -23,6 +23,11 @@ constexpr Routine kBuilt[] = {
     Routine::narrate_balk,
     Routine::narrate_passed_ball,
     Routine::narrate_ball_in_dirt,
+    Routine::narrate_fly_out,
+    Routine::narrate_deep_fly_out,
+    Routine::narrate_medium_fly_out,
+    Routine::narrate_sacrifice_fly,
+    Routine::narrate_wall_fly_out,
 };
 
 bool built(Routine which) { return std::find(std::begin(kBuilt), std::end(kBuilt), which) != std::end(kBuilt); }
