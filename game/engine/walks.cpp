@@ -1,3 +1,4 @@
+#include "common/records/player.h"
 #include "game/engine/walks.h"
 
 #include "common/records/gamestate.h"
@@ -7,10 +8,6 @@
 #include "game/engine/tell.h"
 
 namespace {
-
-const char* last_name(const PLAYER* player) {
-    return player && player->ptext && player->ptext->last_name ? player->ptext->last_name : "";
-}
 
 int walks_allowed(const PLAYER* pitcher) {
     int n = 0;
@@ -23,14 +20,14 @@ int walks_allowed(const PLAYER* pitcher) {
 
 void book_walk() {
     ++status->half_walks;
-    tell_cont("%s walks", last_name(current_batter ? current_batter->player : nullptr));
+    tell_cont("%s walks", player_last_name(current_batter ? current_batter->player : nullptr));
     STATS* batting = check_batter_stats(current_batter);
     PSTATS* pitching = check_pitcher_stats(pitcher_now_pitching);
     ++pitching->bf();
     ++batting->walks();
     ++pitching->walks();
     PLAYER* pitcher = pitcher_now_pitching->player;
-    tell_cont("walk number %d off %s", walks_allowed(pitcher), last_name(pitcher));
+    tell_cont("walk number %d off %s", walks_allowed(pitcher), player_last_name(pitcher));
     if (!bases_empty()) force_runners_ahead(1);
     move_runner(kBaseBatter, 1, 1);
     ++status->fatigue_count;

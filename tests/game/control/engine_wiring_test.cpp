@@ -9,7 +9,7 @@
 
 #include "game/control/gamestart.h"
 #include "game/engine/fatal.h"
-#include "game/engine/harness.h"
+#include "support/harness.h"
 #include "game/engine/table.h"
 #include "support/scoped_game.h"
 
@@ -36,7 +36,7 @@ TEST(EngineWiring, FillsEveryBuiltEntryAndLeavesTheOthersStopping) {
     gxtest::ScopedRoutineTable routines;
     gxtest::ScopedFatal before(nullptr);
     wire_engine();
-    EXPECT_TRUE(set_fatal_hook(enginetest::throwing_fatal_hook())) << "the game's fatal hook";
+    EXPECT_TRUE(set_fatal_hook(gxtest::throwing_fatal_hook())) << "the game's fatal hook";
     for (int i = 0; i < kRoutineCount; ++i) {
         const Routine which = static_cast<Routine>(i);
         SCOPED_TRACE(routine_name(which));
@@ -48,7 +48,7 @@ TEST(EngineWiring, FillsEveryBuiltEntryAndLeavesTheOthersStopping) {
         try {
             call_routine(which, 1);
             ADD_FAILURE() << "no stop";
-        } catch (const enginetest::FatalStop& stop) {
+        } catch (const gxtest::FatalStop& stop) {
             EXPECT_EQ(stop.condition, std::string(routine_name(which)) + " != NULL");
             EXPECT_EQ(stop.module, "GXENGINE");
         }
