@@ -12,9 +12,9 @@
 
 #include "common/records/league.h"
 #include "game/engine/context.h"
-#include "harness.h"
+#include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 

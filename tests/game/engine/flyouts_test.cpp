@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "common/records/league.h"
-#include "game/control/fake_manager.h"
 #include "game/engine/booking.h"
 #include "game/engine/context.h"
 #include "game/engine/dispatch.h"
 #include "game/engine/routines.h"
-#include "harness.h"
+#include "support/fake_manager.h"
+#include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 
@@ -32,7 +32,7 @@ const char* kRunner[4] = {"Orvell", "Tamsin", "Quaide", "Brodde"};
 
 struct Play {
     Fixture fx;
-    playtest::FakeManager manager;
+    FakeManager manager;
     Play() {
         install_play_routines();
         status->trace_on = 0;  // no pre-pitch scene
