@@ -11,7 +11,7 @@
 #include "game/engine/scoresheet.h"
 #include "game/engine/tell.h"
 #include "game/engine/throws.h"
-#include "game/engine/walls.h"
+#include "game/engine/ballpark.h"
 #include "game/engine/words.h"
 
 namespace {
@@ -86,7 +86,7 @@ int home_run_family(int f) {
 }
 
 void tell_home_run_family(int family, int f) {
-    const char* wall = wall_name(f);
+    const std::string wall = wall_name(f);
     switch (family) {
     case 1:
         say("A fly ball down the %s line", place_word(f));
@@ -103,7 +103,7 @@ void tell_home_run_family(int family, int f) {
         say("He got all of it");
         say("it's a long fly ball to %s", place_word(f));
         say("%s is racing back for it", fielder_name(f));
-        say("he's at the base of %s", wall);
+        say("he's at the base of %s", wall.c_str());
         say("he leaps");
         break;
     case 4:
@@ -117,31 +117,31 @@ void tell_home_run_family(int family, int f) {
             say("A long drive");
             say("well hit");
             say("%s got all of it", batter_name());
-            say("even %s can't hold it", wall);
+            say("even %s can't hold it", wall.c_str());
             say("it's out of here");
             break;
         case 1:
             say("Swing and a high fly ball");
             say("back");
             say("back");
-            say("over %s and into %s", wall, seats_name(f));
+            say("over %s and into %s", wall.c_str(), seats_name(f).c_str());
             break;
         case 2:
             say("A mighty swing");
             say("%s unleashed a screamer", batter_name());
-            say("headed over %s", wall);
-            say("that one got into %s in a hurry", seats_name(f));
+            say("headed over %s", wall.c_str());
+            say("that one got into %s in a hurry", seats_name(f).c_str());
             break;
         case 3:
             say("Big swing");
             say("%s crunched it", batter_name());
-            say("sailing towards %s", wall);
+            say("sailing towards %s", wall.c_str());
             if (home_half()) say("get out of here");
             break;
         default:
             say("Big swing");
             say("%s crunched it", batter_name());
-            say("sailing towards %s", wall);
+            say("sailing towards %s", wall.c_str());
             say("%s is after it", fielder_name(f));
             say("did %s get it all?", batter_name());
             say("yes indeed");
@@ -243,7 +243,7 @@ void narrate_walk_off_drive() {
     case 1:
         say("There's a drive in the gap...");
         if (roll(10) > 5) say("this could do it");
-        say("it's going all the way to %s", wall_name(f));
+        say("it's going all the way to %s", wall_name(f).c_str());
         break;
     default:
         if (f == 7) {
@@ -253,7 +253,7 @@ void narrate_walk_off_drive() {
         } else if (f == 8) {
             say("There's a drive in the gap...");
             if (roll(10) > 5) say("that'll go for extra bases");
-            say("it's going all the way to %s", wall_name(8));
+            say("it's going all the way to %s", wall_name(8).c_str());
         } else if (f == 9) {
             say("Line drive");
             say("ripped down the right field line");
@@ -300,7 +300,7 @@ void narrate_triple() {
             say("into the left center field gap");
             say("the %s %s is after it", position_word(8), fielder_name(8));
             say("he dives");
-            say("but it's by him and headed for %s", wall_name(8));
+            say("but it's by him and headed for %s", wall_name(8).c_str());
             say("the %s %s is running it down", position_word(7), fielder_name(7));
         }
         break;

@@ -9,7 +9,7 @@
 #include "game/engine/die.h"
 #include "game/engine/scoresheet.h"
 #include "game/engine/tell.h"
-#include "game/engine/walls.h"
+#include "game/engine/ballpark.h"
 #include "game/engine/words.h"
 
 namespace {
@@ -158,7 +158,7 @@ void narrate_two_base_drive(bool pauses) {
     case 5:
         say("Big swing");
         say("%s crunched it", batter_name());
-        say("sailing towards %s", wall_name(f));
+        say("sailing towards %s", wall_name(f).c_str());
         if (home_half()) say("get out of here");
         if (d(10) <= 5) say("did %s get it all?", batter_name());
         else if (home_half()) say("get out of here");

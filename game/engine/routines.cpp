@@ -3,6 +3,7 @@
 #include "game/engine/doubles.h"
 #include "game/engine/extrabase.h"
 #include "game/engine/infield_singles.h"
+#include "game/engine/flyouts.h"
 #include "game/engine/pitchevents.h"
 #include "game/engine/prepitch.h"
 #include "game/engine/singles.h"
@@ -43,4 +44,11 @@ void install_play_routines() {
     set_routine(Routine::narrate_pinch_hit_single, [](int) { narrate_pinch_hit_single(); });
     set_routine(Routine::narrate_single_past_held_runner, [](int) { narrate_single_past_held_runner(); });
     set_routine(Routine::narrate_infield_single, [](int) { narrate_infield_single(); });
+
+    // Fly-ball outs.
+    set_routine(Routine::narrate_fly_out, [](int) { narrate_fly_out(); });
+    set_routine(Routine::narrate_deep_fly_out, [](int) { narrate_deep_fly_out(); });
+    set_routine(Routine::narrate_medium_fly_out, [](int) { narrate_medium_fly_out(); });
+    set_routine(Routine::narrate_sacrifice_fly, [](int) { narrate_sacrifice_fly(); });
+    set_routine(Routine::narrate_wall_fly_out, [](int) { narrate_wall_fly_out(); });
 }

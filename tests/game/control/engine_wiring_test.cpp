@@ -45,6 +45,11 @@ constexpr Routine kBuilt[] = {
     Routine::narrate_pinch_hit_single,
     Routine::narrate_single_past_held_runner,
     Routine::narrate_infield_single,
+    Routine::narrate_fly_out,
+    Routine::narrate_deep_fly_out,
+    Routine::narrate_medium_fly_out,
+    Routine::narrate_sacrifice_fly,
+    Routine::narrate_wall_fly_out,
 };
 
 bool built(Routine which) { return std::find(std::begin(kBuilt), std::end(kBuilt), which) != std::end(kBuilt); }

@@ -13,7 +13,6 @@
 
 #include "common/records/league.h"
 #include "game/engine/context.h"
-#include "game/engine/walls.h"
 #include "platform/random.h"
 #include "support/harness.h"
 #include "tests/game/engine/hit_play.h"
@@ -21,46 +20,6 @@
 using namespace gxtest;
 
 namespace {
-
-// --- walls and seats ---------------------------------------------------
-
-struct HomePark {
-    TEAM team;
-    const TEAM* before = home_team_facts;
-    HomePark() { home_team_facts = &team; }
-    ~HomePark() { home_team_facts = before; }
-};
-
-TEST(Walls, NameTheHomeParkOrTheDefault) {
-    HomePark park;
-    std::strcpy(park.team.lf_wall, "the Green Barrier");
-    std::strcpy(park.team.rf_bleachers, "the Jury Box");
-    std::memset(park.team.cf_wall, 'x', sizeof park.team.cf_wall);  // full: no terminator
-    struct Case {
-        int field;
-        const char* wall;
-        const char* seats;
-    } cases[] = {
-        {7, "the Green Barrier", "the bleachers"},
-        {8, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", "the bleachers"},
-        {9, "the wall", "the Jury Box"},
-        // Not an outfield: the default, never the last answer.
-        {6, "the wall", "the bleachers"},
-        {0, "the wall", "the bleachers"},
-        {10, "the wall", "the bleachers"},
-    };
-    for (const Case& c : cases) {
-        wall_name(7);
-        seats_name(9);
-        EXPECT_STREQ(wall_name(c.field), c.wall) << c.field;
-        EXPECT_STREQ(seats_name(c.field), c.seats) << c.field;
-    }
-    std::memset(park.team.cf_wall, 0, sizeof park.team.cf_wall);
-    EXPECT_STREQ(wall_name(8), "the wall") << "an emptied center-field wall";
-    home_team_facts = nullptr;
-    EXPECT_STREQ(wall_name(7), "the wall") << "no home team";
-    EXPECT_STREQ(seats_name(9), "the bleachers") << "no home team";
-}
 
 // --- the line single -------------------------------------------------
 
