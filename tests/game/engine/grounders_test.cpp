@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include "game/control/fake_manager.h"
 #include "game/engine/booking.h"
 #include "game/engine/dispatch.h"
 #include "game/engine/routines.h"
-#include "harness.h"
+#include "support/fake_manager.h"
+#include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 
@@ -38,7 +38,7 @@ Draw1 D(std::uint32_t n, std::uint32_t k) { return {n, k, true}; }
 
 struct Play {
     Fixture fx;
-    playtest::FakeManager manager;
+    FakeManager manager;
     Play() {
         install_play_routines();
         status->trace_on = 0;
