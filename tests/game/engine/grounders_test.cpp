@@ -932,32 +932,30 @@ TEST(Grounders, BuntForms) {
 // --- the runners advancing on the out ------------------------------------
 
 TEST(Grounders, RunnersAdvanceOnTheOut) {
-    // Runner on second and third ('N' on third goes, not forced), one out.
-    Play p;
-    p.outs(1);
-    p.runners(6);
-    status->rbi_allowed = 1;
-    p.play(22, 6);
-    p.script({D(7, 1), R(6, 0)});
-    narrate_grounder_runners_advance();
-    EXPECT_EQ(status->outs, 2);
-    EXPECT_EQ(status->play_runs, 1);
-    EXPECT_EQ(p.occupied(), 4);
-    EXPECT_TRUE(p.said("Brodde SCORES from third"));
-    EXPECT_TRUE(p.fx.die.empty());
-    p.fx.check();
-
-    // The third out: nobody moves.
-    Play q;
-    q.outs(2);
-    q.runners(6);
-    q.play(22, 6);
-    q.script({D(7, 1), R(6, 0)});
-    narrate_grounder_runners_advance();
-    EXPECT_EQ(status->outs, 3);
-    EXPECT_EQ(status->play_runs, 0);
-    EXPECT_EQ(q.occupied(), 6);
-    q.fx.check();
+    // Runners on second and third ('N': the runner on third goes without
+    // being forced); the third out moves nobody.
+    struct Row {
+        int outs;
+        int occupied_after;
+        int runs;
+    };
+    for (const Row& row : std::vector<Row>{{0, 4, 1}, {1, 4, 1}, {2, 6, 0}}) {
+        SCOPED_TRACE(row.outs);
+        Play p;
+        p.outs(row.outs);
+        p.runners(6);
+        status->rbi_allowed = 1;
+        p.play(22, 6);
+        p.script({D(7, 1), R(6, 0)});
+        narrate_grounder_runners_advance();
+        EXPECT_EQ(status->outs, row.outs + 1);
+        EXPECT_EQ(status->play_runs, row.runs);
+        EXPECT_EQ(status->play_rbi, row.runs);
+        EXPECT_EQ(p.occupied(), row.occupied_after);
+        EXPECT_EQ(p.said("Brodde SCORES from third"), row.runs == 1);
+        EXPECT_TRUE(p.fx.die.empty());
+        p.fx.check();
+    }
 }
 
 }  // namespace
