@@ -23,6 +23,10 @@ constexpr Routine kBuilt[] = {
     Routine::narrate_balk,
     Routine::narrate_passed_ball,
     Routine::narrate_ball_in_dirt,
+    Routine::narrate_pop_up,
+    Routine::narrate_strikeout,
+    Routine::narrate_line_drive_out,
+    Routine::check_fielder_range,
 };
 
 bool built(Routine which) { return std::find(std::begin(kBuilt), std::end(kBuilt), which) != std::end(kBuilt); }
