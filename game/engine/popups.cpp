@@ -1,3 +1,5 @@
+// Pop-ups, strikeouts and line-drive outs.
+
 #include "game/engine/popups.h"
 
 #include "common/records/gamestate.h"

@@ -1,3 +1,5 @@
+// The fielder's range check.
+
 #include "game/engine/rangecheck.h"
 
 #include <algorithm>
