@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 
 #include "platform/dosfind.h"
 #include "platform/dospath.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -25,25 +25,19 @@ constexpr int file_count = 2000;
 class Crowd {
 public:
     Crowd() {
-        std::string name = (fs::temp_directory_path() / "gxbench.XXXXXX").string();
-        if (!::mkdtemp(name.data())) return;
-        path_ = name;
+        if (dir_.path().empty()) return;
         for (int i = 0; i < file_count; ++i) {
             char file[16];
             std::snprintf(file, sizeof file, "F%04d.DAT", i);
-            std::ofstream(path_ / file) << "x";
+            std::ofstream(dir_.path() / file) << "x";
         }
-        dos_ = path_.string();
+        dos_ = dir_.path().string();
         std::replace(dos_.begin(), dos_.end(), '/', '\\');
-    }
-    ~Crowd() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
     }
     std::string dos(const char* name) const { return dos_ + "\\" + name; }
 
 private:
-    fs::path path_;
+    gxtest::TempDir dir_{fs::temp_directory_path(), "gxbench"};
     std::string dos_;
 };
 

@@ -4,8 +4,6 @@
 // came off the bench) and seven pitchers, two of whom never batted.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include "common/files/statstream.h"
 #include "game/control/endgame.h"
 #include "platform/dospath.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -83,11 +82,12 @@ void free_side(Side& side) {
 }
 
 void BM_GameStatisticsFileFifteenInnings(benchmark::State& state) {
-    char dir[] = "/tmp/gxbench.XXXXXX";
-    if (!::mkdtemp(dir)) {
+    const gxtest::TempDir temp(fs::temp_directory_path(), "gxbench");
+    if (temp.path().empty()) {
         state.SkipWithError("no temporary directory");
         return;
     }
+    const fs::path dir = temp.path();
     const fs::path old_cwd = fs::current_path();
     fs::current_path(dir);
     const std::string path = platform::dos_cwd().value_or("") + "\\GAME.STG";
@@ -135,8 +135,6 @@ void BM_GameStatisticsFileFifteenInnings(benchmark::State& state) {
     free_side(home);
     free_side(road);
     fs::current_path(old_cwd);
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
 }
 BENCHMARK(BM_GameStatisticsFileFifteenInnings)->Unit(benchmark::kMicrosecond);
 

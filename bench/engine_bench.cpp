@@ -3,10 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include "common/records/gamestate.h"
-#include "common/screen/window.h"
 #include "game/engine/atbat.h"
 #include "game/engine/booking.h"
 #include "game/engine/dispatch.h"
@@ -14,51 +11,33 @@
 #include "game/engine/table.h"
 #include "platform/random.h"
 #include "tests/support/scoped_game.h"
+#include "tests/support/sides.h"
 
 namespace {
 
 constexpr std::int16_t kFlyToCenter = 30 | (8 << 8);
 constexpr std::int16_t kChartWalk = 85;
 
-// One side of nine, slot k at position k; every card the same.
+// One side of nine of the test support, slot k at position k, fielding
+// against itself; every card the same.
 struct Game {
     gxtest::ScopedRoutineTable routines;  // the table as it was after the game
-    std::vector<PLAYER*> players;
-    LINEUP* ring = nullptr;
-    PITCHER* pitcher = nullptr;
+    gxtest::Team side;
 
     explicit Game(std::int16_t chart) {
-        screen_output = 0;
-        status = alloc_status();
-        errinfo = alloc_errinfo();
-        for (BASE*& b : Base) {
-            b = alloc_base();
-            b->earned = 1;
-        }
-        batter_record = alloc_base();
-        ring = alloc_batting_order();
-        LINEUP* slot = ring;
+        gxtest::alloc_game_records();
+        gxtest::build_team(side, gxtest::kHomeNames);
+        LINEUP* slot = side.ring;
         for (int k = 1; k <= 9; ++k, slot = slot->next) {
-            PLAYER* p = alloc_player();
-            alloc_player_stats(p);
-            p->stats = p->stats_vs_right;
-            p->pstats = p->pstats_vs_right;
+            PLAYER* p = slot->player;
             p->facts->bytes[22] = 1;  // no walks on column 1: every chart walk a foul ball
-            for (int row = 0; row < kCardRows; ++row) {
-                p->card->set_cell(7, row, 1);
-                p->card->set_cell(1, row, chart);
-            }
-            slot->player = p;
-            p->slot = slot;
+            gxtest::uniform_column(p, 1, chart);
             fielders[k] = slot;
-            players.push_back(p);
         }
-        pitcher = alloc_pitcher();
-        pitcher->player = ring->player;
-        pitcher_now_pitching = home_current_pitcher = pitcher;
-        current_batter = ring;
-        Base[0]->player = ring->player;
-        Base[0]->responsible_pitcher = ring->player;
+        pitcher_now_pitching = home_current_pitcher = side.pitchers;
+        current_batter = side.ring;
+        Base[0]->player = side.ring->player;
+        Base[0]->responsible_pitcher = side.ring->player;
         status->inning = 1;
         status->half = kHalfTop;
         set_routine(Routine::narrate_before_pitch, [](int) {});
@@ -71,26 +50,15 @@ struct Game {
     }
 
     ~Game() {
-        for (PLAYER* p : players) free_player(p);
-        LINEUP* slot = ring;
-        for (int k = 0; k < 9; ++k) {
-            LINEUP* next = slot->next;
-            delete[] slot->scoresheet;
-            delete slot;
-            slot = next;
-        }
-        delete pitcher;
-        for (BASE*& b : Base) delete b;
-        delete batter_record;
-        delete status;
-        delete errinfo;
+        gxtest::free_team(side);
+        gxtest::free_game_records();
     }
 
     // Clears what a pitch piles up, outside the timed part.
     void reset_counters() {
         status->outs = 0;
         current_batter->scoresheet[0] = '\0';
-        for (PLAYER* p : players) {
+        for (PLAYER* p : side.players) {
             *p->stats_vs_right = STATS{};
             *p->pstats_vs_right = PSTATS{};
             p->fstats->po() = 0;
@@ -105,7 +73,7 @@ void run_pitches(benchmark::State& state, std::int16_t chart) {
     std::int64_t pitches = 0;
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i) {
-            resolve_at_bat(game.pitcher, Base[0]);
+            resolve_at_bat(game.side.pitchers, Base[0]);
             narrate_play();
         }
         pitches += 100;

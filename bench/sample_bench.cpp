@@ -13,9 +13,10 @@
 #include "common/files/leaguedata.h"
 #include "common/files/leaguefile.h"
 #include "common/files/optionload.h"
-#include "platform/process.h"
 #include "common/files/roster.h"
 #include "common/screen/window.h"
+#include "tests/support/sample_league.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -28,25 +29,22 @@ public:
     SampleSuite() {
         std::error_code failed;
         const fs::path program = fs::read_symlink("/proc/self/exe", failed).parent_path() / "sampleleague";
-        std::string name = (fs::temp_directory_path() / "gxsample.XXXXXX").string();
-        if (failed || !fs::exists(program) || !::mkdtemp(name.data())) return;
-        dir_ = name;
-        const platform::RunResult run = platform::run_program("sampleleague", {(dir_ / "suite").string()});
-        if (run.status != platform::RunStatus::exited || run.value != 0) return;
+        if (failed || !fs::exists(program) || temp_.path().empty()) return;
+        const fs::path& dir = temp_.path();
+        if (!gxtest::write_sample_league(dir / "suite", false)) return;
         old_cwd_ = fs::current_path();
-        fs::current_path(dir_ / "suite");
+        fs::current_path(dir / "suite");
         screen_output = 0;
         ready_ = load_option_files() == 1;
     }
     ~SampleSuite() {
         std::error_code ignored;
         if (!old_cwd_.empty()) fs::current_path(old_cwd_, ignored);
-        if (!dir_.empty()) fs::remove_all(dir_, ignored);
     }
     bool ready() const { return ready_; }
 
 private:
-    fs::path dir_;
+    gxtest::TempDir temp_{fs::temp_directory_path(), "gxsample"};
     fs::path old_cwd_;
     bool ready_ = false;
 };

@@ -4,7 +4,6 @@
 // batted.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "common/files/statstream.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -93,12 +93,13 @@ void write_side(int home, Side& side, const TEAMPATHS& own, const TEAMPATHS& opp
 }
 
 void BM_WriteAndReadFifteenInningGame(benchmark::State& state) {
-    char dir[] = "/tmp/gxbench.XXXXXX";
-    if (!::mkdtemp(dir)) {
+    const gxtest::TempDir temp(fs::temp_directory_path(), "gxbench");
+    if (temp.path().empty()) {
         state.SkipWithError("no temporary directory");
         return;
     }
-    const std::string path = std::string(dir) + "/GAME.STG";
+    const fs::path dir = temp.path();
+    const std::string path = (dir / "GAME.STG").string();
     TEAMPATHS home_paths, road_paths;
     home_paths.abbr = "HOM";
     road_paths.abbr = "RDS";
@@ -133,8 +134,6 @@ void BM_WriteAndReadFifteenInningGame(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
     free_side(home);
     free_side(road);
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
 }
 BENCHMARK(BM_WriteAndReadFifteenInningGame)->Unit(benchmark::kMicrosecond);
 

@@ -3,16 +3,23 @@ function(gx_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wformat=2 -Werror)
 endfunction()
 
+# Every .cpp in the calling directory into `var`; with `recurse` true,
+# every .cpp below it.
+function(gx_sources var recurse)
+  if(recurse)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  set(${var} ${found} PARENT_SCOPE)
+endfunction()
+
 # A library made of every .cpp in the calling directory (subdirectories
 # with a CMakeLists.txt of their own are not included); with RECURSE, of
 # every .cpp below it.
 function(gx_library name)
   cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
-  if(ARG_RECURSE)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  else()
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  endif()
+  gx_sources(sources ${ARG_RECURSE})
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -27,11 +34,12 @@ function(gx_program name)
   gx_warnings(${name})
 endfunction()
 
-# One GoogleTest executable from every .cpp in the calling directory.
+# One GoogleTest executable from every .cpp in the calling directory; with
+# RECURSE, from every .cpp below it.
 # Every test runs headless: never on a developer's terminal.
 function(gx_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  gx_sources(sources ${ARG_RECURSE})
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)

@@ -96,6 +96,25 @@ void free_player_ratings(PLAYER* player) {
     if (player) free_ratings(player);
 }
 
+namespace {
+
+int with_mark(const PLAYER* player, std::uint8_t low, std::uint8_t mark) {
+    const bool marked = player->facts && (player->facts->marks() & mark) != 0;
+    return low + (marked ? 256 : 0);
+}
+
+}  // namespace
+
+int real_season_walks(const PLAYER* player) {
+    if (!player || !player->mlpstats) return 0;
+    return with_mark(player, player->mlpstats->walks(), kMarkExtraWalks);
+}
+
+int real_season_strikeouts(const PLAYER* player) {
+    if (!player || !player->mlpstats) return 0;
+    return with_mark(player, player->mlpstats->so(), kMarkExtraStrikeouts);
+}
+
 const char* real_team_city(std::uint8_t index) { return index < std::size(kRealTeams) ? kRealTeams[index] : ""; }
 
 void format_mlteam(const FACTS& facts, char* buffer) {

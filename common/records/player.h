@@ -154,6 +154,12 @@ char* extract_last_name(const PLAYER* player);  // new[] text or null
 // player or none set.
 const char* player_last_name(const PLAYER* player);
 
+// Real-season walks and strikeouts allowed: the MLPSTATS byte with 256
+// added when the player's FACTS carry the mark of a ninth bit; 0 without
+// a real-season pitching line.
+int real_season_walks(const PLAYER* player);
+int real_season_strikeouts(const PLAYER* player);
+
 // City of a real team by FACTS byte 1; empty outside the table.
 const char* real_team_city(std::uint8_t index);
 // The mlteam text of the facts into a buffer of kMlteamSize bytes.

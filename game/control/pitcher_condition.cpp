@@ -11,7 +11,7 @@
 #include "game/control/ingame_calls.h"
 #include "game/control/alerts.h"
 #include "game/control/game_teams.h"
-#include "game/control/selection.h"
+#include "common/files/playerlist.h"
 #include "game/engine/tell.h"
 
 namespace {

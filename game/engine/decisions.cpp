@@ -1,6 +1,7 @@
 // Throw and advance decisions: the computer manager's answers, the human's
 // screens and the default throw.
 
+#include "common/records/player.h"
 #include "game/engine/decisions.h"
 
 #include <cstdint>
@@ -35,9 +36,6 @@ constexpr int kAdviceX = 21, kAdviceY = 11, kAdviceWidth = 38;
 constexpr int kThrowX = 9, kThrowY = 9, kThrowWidth = 64, kThrowRows = 7;
 constexpr int kAskX = 16, kAskY = 11, kAskWidth = 48;
 
-const char* last_name(const PLAYER* player) {
-    return player && player->ptext && player->ptext->last_name ? player->ptext->last_name : "";
-}
 
 bool going(int base) { return Base[base]->player && Base[base]->advance_decision; }
 
@@ -103,10 +101,10 @@ void draw_throw_row(int row) {
     BASE* runner = Base[base];
     if (runner->steal) {
         int rating = base >= 1 ? decision->steal_rating[base - 1] : 0;
-        print_window(0, "%-15.15s  %-15.15s  Chance to gun down: %d%%", base_name(row), last_name(runner->player),
+        print_window(0, "%-15.15s  %-15.15s  Chance to gun down: %d%%", base_name(row), player_last_name(runner->player),
                      100 - rating);
     } else if (runner->advance_decision) {
-        print_window(0, "%-15.15s  %-15.15s  Chance to nail: %d0%%", base_name(row), last_name(runner->player),
+        print_window(0, "%-15.15s  %-15.15s  Chance to nail: %d0%%", base_name(row), player_last_name(runner->player),
                      decision->nail_chance[base]);
     }
 }
@@ -233,8 +231,8 @@ void decide_advance() {
     BASE* runner = Base[base];
     int chance = next_base_nail_chance(base);
     if (chance == 0) {
-        if (base == 3) tell_cont("%s will score", last_name(runner->player));
-        else tell_cont("%s will go to %s", last_name(runner->player), base_name(base + 1));
+        if (base == 3) tell_cont("%s will score", player_last_name(runner->player));
+        else tell_cont("%s will go to %s", player_last_name(runner->player), base_name(base + 1));
         runner->advance_decision = 1;
     } else if (decision->batting_mode == kComputerManages) {
         runner->advance_decision = am_decide_advance(static_cast<std::int16_t>(base), static_cast<std::int16_t>(chance)) ? 1 : 0;
@@ -247,7 +245,7 @@ void decide_advance() {
 void ask_advance(int base, int chance) {
     BASE* runner = Base[base];
     if (chance == kSureOut && may_return_to_base(base) && !status->hit_and_run) {
-        tell_cont("%s returns to %s", last_name(runner->player), base_name(base));
+        tell_cont("%s returns to %s", player_last_name(runner->player), base_name(base));
         return;
     }
     if (decision->batting_mode == 1) {
@@ -261,7 +259,7 @@ void ask_advance(int base, int chance) {
         prompt_human("[Hit <ENTER> for an offensive decision]");
     }
     WINDOW* box = open_window(kAskX, kAskY, kAskWidth, 2, 1);
-    print_window(1, "Option: %s try for %s:", last_name(runner->player), base_name(base + 1));
+    print_window(1, "Option: %s try for %s:", player_last_name(runner->player), base_name(base + 1));
     print_window(0, " %d0%% chance of making it.  Go [y|n]?: ", 10 - chance);
     if (read_yes_no(1)) runner->advance_decision = 1;
     close_window(box);

@@ -1,3 +1,4 @@
+#include "common/records/player.h"
 #include "game/engine/pitchevents.h"
 
 #include "common/records/gamestate.h"
@@ -13,9 +14,6 @@ namespace {
 // Runners faster than this take the extra base on a ball in the dirt.
 constexpr int kFastRunner = 7;
 
-const char* last_name(const PLAYER* player) {
-    return player && player->ptext && player->ptext->last_name ? player->ptext->last_name : "";
-}
 
 PLAYER* catcher() { return fielders[2] ? fielders[2]->player : nullptr; }
 PLAYER* pitcher() { return pitcher_now_pitching ? pitcher_now_pitching->player : nullptr; }
@@ -70,10 +68,10 @@ bool check_ball_four() {
 }
 
 void narrate_wild_pitch() {
-    const char* catcher_name = last_name(catcher());
+    const char* catcher_name = player_last_name(catcher());
     switch (roll(4)) {
     case 0:
-        tell("%s breaks off a fifty-five foot curve ball", last_name(pitcher()));
+        tell("%s breaks off a fifty-five foot curve ball", player_last_name(pitcher()));
         tell_cont("%s can't come up with it", catcher_name);
         break;
     case 1: tell("The pitch gets away from %s", catcher_name); break;
@@ -90,19 +88,19 @@ void narrate_wild_pitch() {
 void narrate_ball_in_dirt() {
     status->play_code = 8;
     tell("The ball's in the dirt");
-    tell_cont("it bounces off %s's shin guard", last_name(catcher()));
+    tell_cont("it bounces off %s's shin guard", player_last_name(catcher()));
     tell_cont("and he can't find it");
     wild_pitch_booked();
     ++status->balls;
     if (fast_runner_on(3)) {
-        tell_cont("%s is going to try to score", last_name(Base[3]->player));
-        tell_cont("%s is covering the plate", last_name(pitcher()));
+        tell_cont("%s is going to try to score", player_last_name(Base[3]->player));
+        tell_cont("%s is covering the plate", player_last_name(pitcher()));
         tell_cont("but there's no play");
         move_runner(3, 4, 1);
         if (runner_on(2)) move_runner(2, 3, 1);
     }
     if (fast_runner_on(2) && !runner_on(3)) {
-        tell_cont("%s is trying for third", last_name(Base[2]->player));
+        tell_cont("%s is trying for third", player_last_name(Base[2]->player));
         tell_cont("but there won't be a play");
         move_runner(2, 3, 1);
     }
@@ -119,7 +117,7 @@ void narrate_balk() {
 }
 
 void narrate_passed_ball() {
-    tell("The ball is past %s", last_name(catcher()));
+    tell("The ball is past %s", player_last_name(catcher()));
     tell_cont("it rolls all the way to the screen");
     status->scoring_decision_pending = 1;
     // The catcher's misplay: the advance does not count in the error-free

@@ -1,3 +1,4 @@
+#include "common/records/player.h"
 #include "game/engine/prepitch.h"
 
 #include <string>
@@ -20,15 +21,12 @@ constexpr int kHoldingRunner = 4;
 constexpr int kQuickRunner = 6;
 constexpr int kUnusualPlay = 88;
 
-const char* last_name(const PLAYER* player) {
-    return player && player->ptext && player->ptext->last_name ? player->ptext->last_name : "";
-}
 
 PLAYER* fielder(int position) { return fielders[position] ? fielders[position]->player : nullptr; }
-const char* pitcher_name() { return last_name(pitcher_now_pitching ? pitcher_now_pitching->player : nullptr); }
-const char* catcher_name() { return last_name(fielder(2)); }
-const char* batter_name() { return last_name(current_batter ? current_batter->player : nullptr); }
-const char* runner_name(int base) { return last_name(Base[base]->player); }
+const char* pitcher_name() { return player_last_name(pitcher_now_pitching ? pitcher_now_pitching->player : nullptr); }
+const char* catcher_name() { return player_last_name(fielder(2)); }
+const char* batter_name() { return player_last_name(current_batter ? current_batter->player : nullptr); }
+const char* runner_name(int base) { return player_last_name(Base[base]->player); }
 
 bool quick(int base) {
     const PLAYER* runner = Base[base]->player;
@@ -154,7 +152,7 @@ void tell_runners() {
     if (runner_on(1)) {
         std::string text;
         if (first_baseman_holds()) {
-            const char* first_baseman = last_name(fielder(3));
+            const char* first_baseman = player_last_name(fielder(3));
             switch (roll(3)) {
             case 0: text = std::string(runner_name(1)) + " on first held by " + first_baseman; break;
             case 1: text = std::string(first_baseman) + " is keeping " + runner_name(1) + " close at first"; break;

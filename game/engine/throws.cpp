@@ -1,5 +1,6 @@
 // Sending runners, the throw at them and the doubled-off check.
 
+#include "common/records/player.h"
 #include "game/engine/throws.h"
 
 #include <cstdint>
@@ -19,9 +20,6 @@ constexpr int kOutfieldSingle = 106;
 constexpr int kRelay = 115;
 constexpr int kSureOut = 10;
 
-const char* last_name(const PLAYER* player) {
-    return player && player->ptext && player->ptext->last_name ? player->ptext->last_name : "";
-}
 
 bool going(int base) { return Base[base]->player && Base[base]->advance_decision; }
 
@@ -115,12 +113,12 @@ void throw_at(int base) {
     int nail = decision->nail_chance[base];
     int target = base + 1;
     if (static_cast<int>(d(10)) > nail) {
-        tell_part(TellKind::cont, 0, "%s is ", last_name(runner->player));
+        tell_part(TellKind::cont, 0, "%s is ", player_last_name(runner->player));
         tell_highlight("SAFE");
         tell_part(TellKind::nodelay, 1, "%s", "");
         return;
     }
-    tell_part(TellKind::cont, 0, "%s is ", last_name(runner->player));
+    tell_part(TellKind::cont, 0, "%s is ", player_last_name(runner->player));
     tell_highlight("OUT ");
     tell_part(TellKind::nodelay, 1, "at %s", base_name(target));
     credit_assist(status->play_fielder);
@@ -138,9 +136,9 @@ void runner_must_try(int base) {
     BASE* runner = Base[base];
     int chance = next_base_nail_chance(base);
     if (chance == kSureOut)
-        tell_cont("%s must try for %s", last_name(runner->player), base_name(base + 1));
+        tell_cont("%s must try for %s", player_last_name(runner->player), base_name(base + 1));
     else
-        tell_cont("%s must try for %s (%d0%%)", last_name(runner->player), base_name(base + 1), 10 - chance);
+        tell_cont("%s must try for %s (%d0%%)", player_last_name(runner->player), base_name(base + 1), 10 - chance);
     runner->advance_decision = 1;
     decision->nail_chance[base] = static_cast<std::uint8_t>(chance);
 }
@@ -152,7 +150,7 @@ void ask_runner_advance(int base) {
 
 void runner_takes_base_free(int base) {
     BASE* runner = Base[base];
-    tell_cont("%s must try for %s (%d0%%)", last_name(runner->player), base_name(base + 1), 10);
+    tell_cont("%s must try for %s (%d0%%)", player_last_name(runner->player), base_name(base + 1), 10);
     runner->advance_decision = 1;
     decision->nail_chance[base] = 0;
 }
@@ -250,9 +248,9 @@ void resolve_doubled_off() {
         BASE* runner = Base[target];
         int nail = decision->nail_chance[target];
         if (static_cast<int>(d(10)) > nail) {
-            tell_cont("%s is BACK SAFELY", last_name(runner->player));
+            tell_cont("%s is BACK SAFELY", player_last_name(runner->player));
         } else {
-            tell_part(TellKind::cont, 0, "%s is ", last_name(runner->player));
+            tell_part(TellKind::cont, 0, "%s is ", player_last_name(runner->player));
             tell_highlight("DOUBLED OFF ");
             tell_part(TellKind::nodelay, 1, "%s", base_name(target));
             credit_assist(status->play_fielder);
@@ -270,7 +268,7 @@ void narrate_runners_return() {
         tell_cont("the runners return to first and second");
         return;
     }
-    const char* runner = last_name(Base[1]->player);
+    const char* runner = player_last_name(Base[1]->player);
     if (roll(3) < 2) tell_cont("%s returns to first", runner);
     else tell_cont("%s has to retreat to first", runner);
 }

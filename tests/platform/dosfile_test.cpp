@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_scratch.h"
+#include "support/dos_scratch.h"
 
 namespace {
 

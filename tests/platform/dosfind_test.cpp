@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_scratch.h"
+#include "support/dos_scratch.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/dos_scratch.h"
+#include "support/dos_scratch.h"
 
 namespace {
 

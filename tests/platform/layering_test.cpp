@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tempdir.h"
+#include "support/tempdir.h"
 
 namespace {
 

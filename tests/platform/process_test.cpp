@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/log.h"
-#include "platform/tempdir.h"
+#include "support/tempdir.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "common/records/card.h"
 #include "common/records/player.h"
 
-namespace sampletest {
+namespace gxtest {
 
 struct Odds {
     double single = 0, double_ = 0, triple = 0, home_run = 0;
@@ -118,4 +118,4 @@ inline Odds plate_appearance_odds(const PLAYER& pitcher, const PLAYER& batter) {
     return odds;
 }
 
-}  // namespace sampletest
+}  // namespace gxtest

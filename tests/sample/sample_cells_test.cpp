@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "sample_dir.h"
+#include "support/sample_dir.h"
 
 namespace {
 
-using sampletest::is_pitcher;
+using gxtest::is_pitcher;
 
-class SampleCells : public sampletest::SampleDirTest {};
+class SampleCells : public gxtest::SampleDirTest {};
 
 TEST_F(SampleCells, NoCellPrintsAsUnknown) {
     ASSERT_TRUE(load_league());

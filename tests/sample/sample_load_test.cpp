@@ -9,16 +9,16 @@
 
 #include "common/files/optionfile.h"
 #include "common/records/options.h"
-#include "sample_dir.h"
+#include "support/sample_dir.h"
 
 namespace {
 
 using namespace std::string_literals;
-using sampletest::file_bytes;
-using sampletest::sample_dir;
+using gxtest::file_bytes;
+using gxtest::sample_dir;
 namespace fs = std::filesystem;
 
-class SampleLoad : public sampletest::SampleDirTest {};
+class SampleLoad : public gxtest::SampleDirTest {};
 
 TEST_F(SampleLoad, EveryClubLoadsSilently) {
     testing::internal::CaptureStdout();
@@ -26,7 +26,7 @@ TEST_F(SampleLoad, EveryClubLoadsSilently) {
     const std::string log = testing::internal::GetCapturedStdout();
 
     ASSERT_EQ(clubs_.size(), 6u);
-    for (const sampletest::LoadedClub& club : clubs_) {
+    for (const gxtest::LoadedClub& club : clubs_) {
         EXPECT_TRUE(club.team_read) << club.paths.abbr;
         EXPECT_EQ(club.roster_loaded, 1) << club.paths.abbr;
         for (int i = 0; i < league_.roster_size; ++i)
@@ -73,7 +73,7 @@ TEST_F(SampleLoad, TeamFilesAndOptions) {
     ASSERT_TRUE(load_league());
     int turf = 0;
     std::set<std::string> cities;
-    for (const sampletest::LoadedClub& club : clubs_) {
+    for (const gxtest::LoadedClub& club : clubs_) {
         const std::string tm = file_bytes("SAMPLE/teams/" + club.paths.abbr + ".TM");
         int lines = 0;
         for (std::size_t at = 0; (at = tm.find("\r\n", at)) != std::string::npos; at += 2) ++lines;

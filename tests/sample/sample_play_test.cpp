@@ -6,14 +6,14 @@
 #include <cstdio>
 
 #include "card_odds.h"
-#include "sample_dir.h"
+#include "support/sample_dir.h"
 
 namespace {
 
-using sampletest::is_pitcher;
-using sampletest::Odds;
+using gxtest::is_pitcher;
+using gxtest::Odds;
 
-class SamplePlay : public sampletest::SampleDirTest {};
+class SamplePlay : public gxtest::SampleDirTest {};
 
 TEST_F(SamplePlay, LeagueFiguresArePlausible) {
     ASSERT_TRUE(load_league());
@@ -24,7 +24,7 @@ TEST_F(SamplePlay, LeagueFiguresArePlausible) {
 
     Odds all;
     for (const PLAYER* p : pitchers)
-        for (const PLAYER* b : batters) all.add(sampletest::plate_appearance_odds(*p, *b));
+        for (const PLAYER* b : batters) all.add(gxtest::plate_appearance_odds(*p, *b));
 
     const double pa = all.total();
     const double avg = all.hits() / all.at_bats();

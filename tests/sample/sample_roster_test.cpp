@@ -12,13 +12,13 @@
 
 #include "card_odds.h"
 #include "common/files/playerfile.h"
-#include "sample_dir.h"
+#include "support/sample_dir.h"
 
 namespace {
 
-using sampletest::is_pitcher;
+using gxtest::is_pitcher;
 
-class SampleRoster : public sampletest::SampleDirTest {
+class SampleRoster : public gxtest::SampleDirTest {
 protected:
     void SetUp() override {
         SampleDirTest::SetUp();
@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(SampleRoster, EveryClubHasItsPositionsAndStaff) {
-    for (const sampletest::LoadedClub& club : clubs_) {
+    for (const gxtest::LoadedClub& club : clubs_) {
         SCOPED_TRACE(club.paths.abbr);
         int position_players = 0, catchers = 0, outfielders = 0, infield_backups = 0;
         int starters = 0, relievers = 0, second_figures = 0;
@@ -106,7 +106,7 @@ TEST_F(SampleRoster, NamesIdsAndFacts) {
     EXPECT_EQ(*ids.begin(), 459);
     EXPECT_EQ(*ids.rbegin(), 150 * 459);
 
-    const std::string dat = sampletest::file_bytes("players/SAMPLE.DAT");
+    const std::string dat = gxtest::file_bytes("players/SAMPLE.DAT");
     EXPECT_EQ(dat.size(), 151u * kPlayerRecordSize);
     EXPECT_EQ(dat.substr(0, kPlayerRecordSize), std::string(kPlayerRecordSize, '\0')) << "the record of no player";
 }
@@ -229,8 +229,8 @@ TEST_F(SampleRoster, SeasonLinesFollowTheCards) {
     for (const IDXENTRY* e : entries()) {
         const PLAYER& p = *e->player;
         SCOPED_TRACE(entry_name(*e));
-        sampletest::Odds card;
-        for (const PLAYER* pitcher : pitchers) card.add(sampletest::plate_appearance_odds(*pitcher, p));
+        gxtest::Odds card;
+        for (const PLAYER* pitcher : pitchers) card.add(gxtest::plate_appearance_odds(*pitcher, p));
         const MLSTATS& line = *p.mlstats;
         ASSERT_GT(line.ab(), 0);
         EXPECT_GT(line.g(), 0);
@@ -246,8 +246,8 @@ TEST_F(SampleRoster, SeasonLinesFollowTheCards) {
         }
         if (!is_pitcher(p)) continue;
 
-        sampletest::Odds against;
-        for (const PLAYER* batter : batters) against.add(sampletest::plate_appearance_odds(p, *batter));
+        gxtest::Odds against;
+        for (const PLAYER* batter : batters) against.add(gxtest::plate_appearance_odds(p, *batter));
         const MLPSTATS& pl = *p.mlpstats;
         const int walks = pl.walks() + ((p.facts->marks() & kMarkExtraWalks) ? 256 : 0);
         const int strikeouts = pl.so() + ((p.facts->marks() & kMarkExtraStrikeouts) ? 256 : 0);

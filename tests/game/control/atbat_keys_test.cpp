@@ -7,17 +7,17 @@
 #include "common/records/gamestate.h"
 #include "common/input/keys.h"
 #include "game/control/atbat_keys.h"
-#include "game/engine/harness.h"
+#include "support/harness.h"
 #include "game/engine/table.h"
-#include "platform/tempdir.h"
-#include "play_game.h"
-#include "start_support.h"
+#include "support/tempdir.h"
+#include "support/play_game.h"
+#include "support/start_support.h"
 
 namespace {
 
 using A = AtBatAction;
-using enginetest::FatalStop;
-using enginetest::Fixture;
+using gxtest::FatalStop;
+using gxtest::Fixture;
 
 TEST(AtBatKeys, Translation) {
     struct Row {
@@ -84,7 +84,7 @@ TEST(AtBatKeys, KeyWithoutUseKeepsThePlateAppearanceGoing) {
     const Row rows[] = {{0, 0, "X"}, {0, -1, "D"}, {0, 1, "d"}, {0, -1, "7"}};
     for (const Row& row : rows) {
         gxtest::TempDir dir;
-        starttest::ChildRun run = starttest::run_child(dir.path(), row.key, [&row] {
+        gxtest::ChildRun run = gxtest::run_child(dir.path(), row.key, [&row] {
             Fixture f;
             status->at_bat_continues = 0;
             std::int16_t r = handle_at_bat_keys(static_cast<std::int16_t>(row.offense), static_cast<std::int16_t>(row.defense));
@@ -121,13 +121,13 @@ TEST(DeliverPitch, MustRemovePitcherThrowsNoPitch) {
 
 // Every card of the fixture gives chart column 1; one cell there.
 void chart(Fixture& f, std::int16_t cell) {
-    for (enginetest::Team* t : {&f.home, &f.road})
+    for (gxtest::Team* t : {&f.home, &f.road})
         for (PLAYER* p : t->players) Fixture::uniform_column(p, 1, cell);
 }
 
 TEST(DeliverPitch, PitchEventGivesNoFatigueCheck) {
     Fixture f;
-    playtest::install_test_plays(nullptr);
+    gxtest::install_test_plays(nullptr);
     set_routine(Routine::narrate_wild_pitch, [](int) {
         status->new_batter = 0;
         status->at_bat_continues = 1;
@@ -145,8 +145,8 @@ TEST(DeliverPitch, PitchEventGivesNoFatigueCheck) {
 
 TEST(DeliverPitch, FinishedPlateAppearanceChecksFatigue) {
     Fixture f;
-    playtest::install_test_plays([&f] { f.check(); });
-    chart(f, playtest::PlayGame::kStrikeout);
+    gxtest::install_test_plays([&f] { f.check(); });
+    chart(f, gxtest::PlayGame::kStrikeout);
     for (int i = 0; i < 2; ++i) f.die.push_roll(20, 0);
     pitcher_now_pitching->condition = 1;
     status->new_batter = 0;

@@ -34,20 +34,20 @@
 #include "platform/console.h"
 #include "platform/dosfile.h"
 #include "platform/fileseam.h"
-#include "platform/tempdir.h"
-#include "play_game.h"
-#include "start_support.h"
+#include "support/tempdir.h"
+#include "support/play_game.h"
+#include "support/start_support.h"
 #include "common/files/roster.h"
-#include "common/screen_helpers.h"
+#include "support/screen_helpers.h"
 
 namespace {
 
 using gxtest::read_file;
 using gxtest::TempDir;
-using starttest::FakeManager;
-using starttest::Suite;
-using starttest::entries;
-using starttest::run_start;
+using gxtest::StartManager;
+using gxtest::Suite;
+using gxtest::entries;
+using gxtest::run_start;
 namespace fs = std::filesystem;
 
 bool has_temporary(const fs::path& dir) {
@@ -67,11 +67,11 @@ PITCHER* add_reliever(bool home, int place) {
     return reliever;
 }
 
-class EndGame : public starttest::SuiteTest {
+class EndGame : public gxtest::SuiteTest {
 protected:
     void SetUp() override {
         SuiteTest::SetUp();
-        starttest::write_suite(dir_.path(), Suite{});
+        gxtest::write_suite(dir_.path(), Suite{});
         fs::current_path(dir_.path());
     }
     // A file of an earlier case would be asked about.
@@ -258,17 +258,17 @@ TEST_F(EndGame, LineScoreRecord) {
         EXPECT_EQ(at(120), 2);
         std::int32_t home_id = at(123) | (at(124) << 8) | (at(125) << 16) | (at(126) << 24);
         std::int32_t winner = at(131) | (at(132) << 8) | (at(133) << 16) | (at(134) << 24);
-        EXPECT_EQ(home_id, starttest::player_id(true, 0));
-        EXPECT_EQ(winner, starttest::player_id(true, 0));
+        EXPECT_EQ(home_id, gxtest::player_id(true, 0));
+        EXPECT_EQ(winner, gxtest::player_id(true, 0));
     }
 }
 
 TEST_F(EndGame, RightsNoticeShowsAllEightLinesAtTheKeyRead) {
-    starttest::ChildRun run = starttest::run_child(dir_.path(), "\r", [&]() -> std::string {
+    gxtest::ChildRun run = gxtest::run_child(dir_.path(), "\r", [&]() -> std::string {
         std::string inside;
-        keyed::observe_keys([&] {
+        gxtest::observe_keys([&] {
             if (!inside.empty()) return;
-            for (int row = 10; row <= 17; ++row) inside += keyed::row_bytes(row, 20, 60) + "|";
+            for (int row = 10; row <= 17; ++row) inside += gxtest::row_bytes(row, 20, 60) + "|";
         });
         show_rights_notice();
         return inside;
@@ -302,7 +302,7 @@ TEST_F(EndGame, EachCauseOfAnImbalanceEndsForAReplay) {
     for (int cause : {11, 12, 13, 14, 15, 21, 22, 23, 24, 25}) {
         SCOPED_TRACE(cause);
         fs::remove(dir_.path() / "screen.out");
-        starttest::ChildRun run = starttest::run_child(dir_.path(), "\r", [&]() -> std::string {
+        gxtest::ChildRun run = gxtest::run_child(dir_.path(), "\r", [&]() -> std::string {
             install_computer_manager(&manager_);
             run_start({"/seed", "5"});
             inject(cause);
@@ -366,7 +366,7 @@ TEST_F(EndGame, FileThatCannotBeWrittenEndsForAReplay) {
         fs::remove_all(dir_.path() / "SER01.STG");
         fs::remove(dir_.path() / "screen.out");
         if (c.directory) fs::create_directory(dir_.path() / "SER01.STG");
-        starttest::ChildRun run = starttest::run_child(dir_.path(), "\r", [&]() -> std::string {
+        gxtest::ChildRun run = gxtest::run_child(dir_.path(), "\r", [&]() -> std::string {
             install_computer_manager(&manager_);
             schedule_mode = 1;  // no question about the left-over file
             run_start({"/seed", "5"});
@@ -406,7 +406,7 @@ TEST_F(EndGame, EndMenuKeys) {
         const std::string& keys = c.keys;
         SCOPED_TRACE(keys);
         fs::remove(dir_.path() / "screen.out");
-        starttest::ChildRun run = starttest::run_child(dir_.path(), keys, [&]() -> std::string {
+        gxtest::ChildRun run = gxtest::run_child(dir_.path(), keys, [&]() -> std::string {
             schedule_mode = c.schedule ? 1 : 0;
             return std::to_string(end_game_menu());
         });
@@ -457,12 +457,12 @@ TEST_F(EndGame, ExitCodesOfTheWholeSequence) {
         SCOPED_TRACE(c.name);
         Suite suite;
         suite.watch = c.watch;
-        starttest::write_suite(dir_.path(), suite);
+        gxtest::write_suite(dir_.path(), suite);
         fs::remove(dir_.path() / "SER01.STG");
         final_score = c.score;
-        starttest::ChildRun run = starttest::run_child(dir_.path(), c.keys, [&]() -> std::string {
+        gxtest::ChildRun run = gxtest::run_child(dir_.path(), c.keys, [&]() -> std::string {
             install_computer_manager(&manager_);
-            starttest::run_main({"/seed", "5"}, step_to_final);
+            gxtest::run_main({"/seed", "5"}, step_to_final);
         });
         EXPECT_EQ(run.exit_code, c.code) << run.err;
         EXPECT_TRUE(fs::is_regular_file(dir_.path() / "SER01.STG"));
@@ -477,9 +477,9 @@ std::int16_t step_moving_nobody() {
 }
 
 TEST_F(EndGame, FailedCheckDuringTheGameAsksForAReplay) {
-    starttest::ChildRun run = starttest::run_child(dir_.path(), "", [&]() -> std::string {
+    gxtest::ChildRun run = gxtest::run_child(dir_.path(), "", [&]() -> std::string {
         install_computer_manager(&manager_);
-        starttest::run_main({"/seed", "5"}, step_moving_nobody);
+        gxtest::run_main({"/seed", "5"}, step_moving_nobody);
     });
     EXPECT_EQ(run.exit_code, 125) << run.err;
     EXPECT_NE(read_file(dir_.path() / "gxv30.err").find("Assertion failed: Base[source]->player != NULL, file GXRUNNER"),
@@ -491,16 +491,16 @@ TEST_F(EndGame, FailedCheckDuringTheGameAsksForAReplay) {
 TEST_F(EndGame, SameSeedGivesTheSameFiles) {
     Suite suite;
     suite.watch = true;
-    starttest::write_suite(dir_.path(), suite);
+    gxtest::write_suite(dir_.path(), suite);
     const std::string series = read_file(dir_.path() / "series.opt");
     final_score = {3, 1};
     std::string first_stg, first_pbp;
     for (int run_number = 0; run_number < 2; ++run_number) {
         gxtest::write_file(dir_.path() / "series.opt", series);
         fs::remove(dir_.path() / "SER01.STG");
-        starttest::ChildRun run = starttest::run_child(dir_.path(), "\r\r\rq", [&]() -> std::string {
+        gxtest::ChildRun run = gxtest::run_child(dir_.path(), "\r\r\rq", [&]() -> std::string {
             install_computer_manager(&manager_);
-            starttest::run_main({"/seed", "777", "/script"}, step_to_final);
+            gxtest::run_main({"/seed", "777", "/script"}, step_to_final);
         });
         EXPECT_EQ(run.exit_code, 10) << run.err;
         const std::string stg_bytes = read_file(dir_.path() / "SER01.STG");
@@ -520,23 +520,15 @@ TEST_F(EndGame, SameSeedGivesTheSameFiles) {
 // Every loaded player's card made alike: one home-run row, five singles,
 // the rest strikeouts, as the play-loop tests' routines know them.
 void uniform_cards() {
-    for (LINEUP* n = loaded_roster; n && n->player; n = n->next) {
-        for (int row = 0; row < kCardRows; ++row) {
-            n->player->card->set_cell(7, row, 1);
-            n->player->card->set_cell(1, row,
-                                      row < 1   ? playtest::PlayGame::kHomeRun
-                                      : row < 6 ? playtest::PlayGame::kSingle
-                                                : playtest::PlayGame::kStrikeout);
-        }
-    }
+    for (LINEUP* n = loaded_roster; n && n->player; n = n->next) gxtest::set_chart(n->player, 1, 5);
 }
 
 TEST_F(EndGame, WholeGameInProcessWritesABalancedFile) {
-    starttest::ChildRun run = starttest::run_child(dir_.path(), "", [&]() -> std::string {
+    gxtest::ChildRun run = gxtest::run_child(dir_.path(), "", [&]() -> std::string {
         install_computer_manager(&manager_);
         run_start({"/seed", "5"});
         uniform_cards();
-        playtest::install_test_plays(nullptr);
+        gxtest::install_test_plays(nullptr);
         int steps = 0;
         while (run_play_step() == 0)
             if (++steps > 5000) return "endless";
@@ -692,7 +684,7 @@ TEST_F(EndGame, LineScoreRecordGoldenBytes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        starttest::write_suite(dir_.path(), Suite{});  // the counter from 6 again
+        gxtest::write_suite(dir_.path(), Suite{});  // the counter from 6 again
         start();
         status->inning = static_cast<std::uint8_t>(c.inning);
         status->half = static_cast<std::uint8_t>(c.half);
@@ -734,15 +726,15 @@ TEST_F(EndGame, LineScoreRecordGoldenBytes) {
         want[120] = static_cast<char>(c.road_runs);
         want[121] = 9;
         want[122] = 1;
-        put32(want, 123, starttest::player_id(true, 0));
-        put32(want, 127, starttest::player_id(false, 0));
+        put32(want, 123, gxtest::player_id(true, 0));
+        put32(want, 127, gxtest::player_id(false, 0));
         if (c.road_closer) {
-            put32(want, 131, starttest::player_id(false, 0));
-            put32(want, 135, starttest::player_id(true, 0));
-            put32(want, 139, starttest::player_id(false, 1));
+            put32(want, 131, gxtest::player_id(false, 0));
+            put32(want, 135, gxtest::player_id(true, 0));
+            put32(want, 139, gxtest::player_id(false, 1));
         } else {
-            put32(want, 131, starttest::player_id(true, 1));
-            put32(want, 135, starttest::player_id(false, 0));
+            put32(want, 131, gxtest::player_id(true, 1));
+            put32(want, 135, gxtest::player_id(false, 0));
         }
         const std::string bytes = read_file(stg());
         ASSERT_GE(bytes.size(), 143u);
@@ -870,12 +862,12 @@ TEST_F(EndGame, ReplaysAndRefusalsOfTheMainPath) {
          {}, false, step_to_final, "n", 0, true, "   Continue the game anyway? \n"},
         {"reused series identifier, game aborted",
          [&](const fs::path& d) {
-             starttest::edit_series(d, [](SERIES& s) { s.game_letter[0] = '1'; });
+             gxtest::edit_series(d, [](SERIES& s) { s.game_letter[0] = '1'; });
              gxtest::write_file(d / sts, "series so far");
          },
          {}, false, step_to_final, "x", 0, false, "Game ID is 1 and a stat file exists\n"},
         {"team abbreviation that is no name",
-         [](const fs::path& d) { starttest::edit_series(d, [](SERIES& s) { std::memcpy(s.home_team, "H.M", 3); }); },
+         [](const fs::path& d) { gxtest::edit_series(d, [](SERIES& s) { std::memcpy(s.home_team, "H.M", 3); }); },
          {}, false, step_to_final, "\r", 0, false, "Invalid home team in series.opt: \"H.M\"\n"},
     };
     const fs::path game_file = dir_.path() / "SER01.STG";
@@ -885,15 +877,15 @@ TEST_F(EndGame, ReplaysAndRefusalsOfTheMainPath) {
         SCOPED_TRACE(c.name);
         for (const char* name : {"SER01.STG", "seed.gxg", "gxv30.err"}) fs::remove_all(dir_.path() / name);
         fs::remove(dir_.path() / sts);
-        starttest::write_suite(dir_.path(), Suite{});
+        gxtest::write_suite(dir_.path(), Suite{});
         c.prepare(dir_.path());
         const std::string series = read_file(dir_.path() / "series.opt");
         const std::string left_over = game_file_text();
         const bool had_series_stats = fs::exists(dir_.path() / sts);
-        starttest::ChildRun run = starttest::run_child(dir_.path(), c.keys, [&]() -> std::string {
+        gxtest::ChildRun run = gxtest::run_child(dir_.path(), c.keys, [&]() -> std::string {
             install_computer_manager(&manager_);
             if (c.series_write_fails) platform::seam_fail_nth(platform::SeamOp::rename, 1);
-            starttest::run_main(c.args, c.step);
+            gxtest::run_main(c.args, c.step);
         });
         EXPECT_EQ(run.exit_code, c.code) << run.err << read_file(dir_.path() / "gxv30.err");
         EXPECT_EQ(fs::is_regular_file(game_file), c.game_written);
@@ -936,17 +928,17 @@ TEST_F(EndGame, QuitInMidHalfScoresCompletedHalvesAndKeepsEveryPlay) {
 }
 
 // A computer manager that notes the inning its rotations are advanced in.
-class InningWatcher : public FakeManager {
+class InningWatcher : public StartManager {
 public:
     int inning_seen = -1;
     void advance_manager_rotations() override {
         inning_seen = status ? status->inning : -1;
-        FakeManager::advance_manager_rotations();
+        StartManager::advance_manager_rotations();
     }
 };
 
 TEST_F(EndGame, RotationsSeeTheInningsPlayed) {
-    starttest::ChildRun run = starttest::run_child(dir_.path(), "", [&]() -> std::string {
+    gxtest::ChildRun run = gxtest::run_child(dir_.path(), "", [&]() -> std::string {
         InningWatcher watcher;
         install_computer_manager(&watcher);
         run_start({"/seed", "5"});

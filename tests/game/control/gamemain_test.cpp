@@ -14,7 +14,7 @@
 #include "common/dialog/help.h"
 #include "common/screen/window.h"
 #include "game/control/gxassert.h"
-#include "platform/tempdir.h"
+#include "support/tempdir.h"
 #include "platform/console.h"
 
 namespace {

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/tempdir.h"
-#include "start_support.h"
+#include "support/tempdir.h"
+#include "support/start_support.h"
 
 namespace {
 
 using gxtest::read_file;
 using gxtest::TempDir;
 using gxtest::write_file;
-using starttest::run_program;
+using gxtest::run_program;
 namespace fs = std::filesystem;
 
 constexpr const char* kNoManager = "Assertion failed: load_game_managers != NULL, file GXMANAGE";
@@ -32,7 +32,7 @@ int count_of(const std::string& text, const std::string& what) {
 class GameStartProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(starttest::write_sample_league(dir_.path()));
+        ASSERT_TRUE(gxtest::write_sample_league(dir_.path()));
         series_before_ = read_file(dir_.path() / "series.opt");
     }
     std::string screens() { return read_file(dir_.path() / "screen.out"); }
@@ -45,7 +45,7 @@ protected:
 TEST_F(GameStartProgram, LeftOverGameStatisticsRefused) {
     write_file(dir_.path() / "QUA01.STG", "last game");
     write_file(dir_.path() / "seed.gxg", "last seed");
-    starttest::ChildRun run = run_program(dir_.path(), {}, "n");
+    gxtest::ChildRun run = run_program(dir_.path(), {}, "n");
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_NE(screens().find("Continue the game anyway?"), std::string::npos);
     EXPECT_EQ(count_of(log(), "   Continue the game anyway? \n"), 1) << log();
@@ -56,31 +56,31 @@ TEST_F(GameStartProgram, LeftOverGameStatisticsRefused) {
 
 TEST_F(GameStartProgram, ScheduleModeDoesNotAsk) {
     write_file(dir_.path() / "QUA01.STG", "last game");
-    starttest::ChildRun run = run_program(dir_.path(), {"/s"}, "");
+    gxtest::ChildRun run = run_program(dir_.path(), {"/s"}, "");
     EXPECT_EQ(run.exit_code, 125) << run.err;
     EXPECT_NE(log().find(kNoManager), std::string::npos) << log();
     EXPECT_EQ(screens().find("Continue the game anyway?"), std::string::npos);
 }
 
 TEST_F(GameStartProgram, ReusedSeriesIdentifierAsksUntilDeleteOrAbort) {
-    starttest::edit_series(dir_.path(), [](SERIES& s) { s.game_letter[0] = '1'; });
+    gxtest::edit_series(dir_.path(), [](SERIES& s) { s.game_letter[0] = '1'; });
     const fs::path stats = dir_.path() / "SAMPLE" / "stats" / "QUA01.STS";
     write_file(stats, "series so far");
     {
-        starttest::ChildRun run = run_program(dir_.path(), {}, "qx");
+        gxtest::ChildRun run = run_program(dir_.path(), {}, "qx");
         EXPECT_EQ(run.exit_code, 0) << run.err;
         EXPECT_EQ(count_of(screens(), "Game ID is 1 and a stat file exists"), 2);
         EXPECT_EQ(count_of(log(), "Game ID is 1 and a stat file exists\n"), 1) << log();
         EXPECT_EQ(read_file(stats), "series so far");
     }
     {
-        starttest::ChildRun run = run_program(dir_.path(), {}, "");
+        gxtest::ChildRun run = run_program(dir_.path(), {}, "");
         EXPECT_EQ(run.exit_code, 250);
         EXPECT_NE(run.err.find("Game ID is 1 and a stat file exists"), std::string::npos) << run.err;
         EXPECT_TRUE(fs::exists(stats));
     }
     {
-        starttest::ChildRun run = run_program(dir_.path(), {}, "d");
+        gxtest::ChildRun run = run_program(dir_.path(), {}, "d");
         EXPECT_FALSE(fs::exists(stats));
         // The start goes on to the computer managers.
         EXPECT_EQ(run.exit_code, 125) << run.err;
@@ -89,14 +89,14 @@ TEST_F(GameStartProgram, ReusedSeriesIdentifierAsksUntilDeleteOrAbort) {
 }
 
 TEST_F(GameStartProgram, SeriesIdentifierThatIsNoName) {
-    starttest::edit_series(dir_.path(), [](SERIES& s) {
+    gxtest::edit_series(dir_.path(), [](SERIES& s) {
         std::memset(s.series_id, 0, sizeof s.series_id);
         std::memcpy(s.series_id, "../x", 4);
     });
     const std::string series = read_file(dir_.path() / "series.opt");
     write_file(dir_.path() / ".STG", "a file");
     write_file(dir_.path() / "x.STG", "another");
-    starttest::ChildRun run = run_program(dir_.path(), {}, "\r");
+    gxtest::ChildRun run = run_program(dir_.path(), {}, "\r");
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_NE(screens().find("Invalid series identifier in series.opt: \"../x\""), std::string::npos) << screens();
     EXPECT_EQ(log(), "Invalid series identifier in series.opt: \"../x\"\n");
@@ -131,7 +131,7 @@ TEST_F(GameStartProgram, SilentFailuresLeaveTheirLinesInTheLog) {
         {"player data file missing", [&] { fs::remove(dir_.path() / "players" / "SAMPLE.DAT"); }, 0,
          {"**** Error opening player data file **** \n"}},
         {"team that does not exist",
-         [&] { starttest::edit_series(dir_.path(), [](SERIES& s) { std::memcpy(s.home_team, "QQQ", 3); }); }, -1,
+         [&] { gxtest::edit_series(dir_.path(), [](SERIES& s) { std::memcpy(s.home_team, "QQQ", 3); }); }, -1,
          {"*** Error opening index for team: QQQ\n", "Home Active roster size does not match\n"}},
     };
     const std::string series = read_file(dir_.path() / "series.opt");
@@ -142,7 +142,7 @@ TEST_F(GameStartProgram, SilentFailuresLeaveTheirLinesInTheLog) {
         write_file(dir_.path() / "series.opt", series);
         write_file(dir_.path() / "players" / "SAMPLE.DAT", players);
         c.prepare();
-        starttest::ChildRun run = run_program(dir_.path(), {}, "");
+        gxtest::ChildRun run = run_program(dir_.path(), {}, "");
         if (c.code >= 0) {
             EXPECT_EQ(run.exit_code, c.code) << run.err;
         }

@@ -33,18 +33,18 @@
 #include "platform/console.h"
 #include "platform/fileseam.h"
 #include "platform/random.h"
-#include "platform/tempdir.h"
-#include "start_support.h"
+#include "support/tempdir.h"
+#include "support/start_support.h"
 
 namespace {
 
 using gxtest::read_file;
 using gxtest::TempDir;
 using gxtest::write_file;
-using starttest::FakeManager;
-using starttest::Suite;
-using starttest::entries;
-using starttest::run_start;
+using gxtest::StartManager;
+using gxtest::Suite;
+using gxtest::entries;
+using gxtest::run_start;
 namespace fs = std::filesystem;
 
 constexpr const char* kClock = "2026-03-01T12:00:00";
@@ -56,7 +56,7 @@ std::int16_t counter_on_disk(const fs::path& dir) {
 }
 
 // A game started in-process in its own suite directory.
-class GameStart : public starttest::SuiteTest {
+class GameStart : public gxtest::SuiteTest {
 protected:
     void SetUp() override {
         SuiteTest::SetUp();
@@ -67,7 +67,7 @@ protected:
         unsetenv("GX_CLOCK");
     }
     void start(const Suite& suite, std::vector<std::string> args = {}) {
-        starttest::write_suite(dir_.path(), suite);
+        gxtest::write_suite(dir_.path(), suite);
         fs::current_path(dir_.path());
         run_start(std::move(args));
     }
@@ -175,11 +175,11 @@ TEST_F(GameStart, GivenSeedLeavesTheSeedFile) {
 std::int16_t game_over_at_once() { return 1; }
 
 TEST_F(GameStart, SeedFileThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
-    starttest::write_suite(dir_.path(), Suite{});
+    gxtest::write_suite(dir_.path(), Suite{});
     fs::create_directory(dir_.path() / "seed.gxg");
-    starttest::ChildRun run = starttest::run_child(dir_.path(), "", [this]() -> std::string {
+    gxtest::ChildRun run = gxtest::run_child(dir_.path(), "", [this]() -> std::string {
         install_computer_manager(&manager_);
-        starttest::run_main({}, game_over_at_once);
+        gxtest::run_main({}, game_over_at_once);
     });
     EXPECT_EQ(run.exit_code, 1) << run.err;  // no runs: the road team's
     const std::string log = read_file(dir_.path() / "gxv30.err");
@@ -272,7 +272,7 @@ TEST_F(GameStart, StartStateOfAComputerGame) {
 }
 
 TEST_F(GameStart, StartStateFromTheSampleLeague) {
-    ASSERT_TRUE(starttest::write_sample_league(dir_.path()));
+    ASSERT_TRUE(gxtest::write_sample_league(dir_.path()));
     fs::current_path(dir_.path());
     run_start({});
     EXPECT_EQ(counter_on_disk(dir_.path()), current_series->game_counter);
@@ -329,7 +329,7 @@ TEST_F(GameStart, StartingPitcherRecords) {
         suite.starter_endurance = c.endurance_rating;
         suite.rest_rules = c.rest_rules;
         suite.starter_rest = c.rest;
-        starttest::write_suite(dir_.path(), suite);
+        gxtest::write_suite(dir_.path(), suite);
         fs::current_path(dir_.path());
         load_game_data();
         PITCHER* p = make_starting_pitcher(*home_league, &home_team_index[0], home_team_index);
@@ -362,13 +362,13 @@ TEST_F(GameStart, PreparedOrdersClaimEveryPlayerOnce) {
     start(Suite{});
     std::vector<std::int32_t> expected;
     for (bool home : {true, false})
-        for (int k : {0, 3, 4, 5, 6, 7, 8, 9, 10}) expected.push_back(starttest::player_id(home, k));
+        for (int k : {0, 3, 4, 5, 6, 7, 8, 9, 10}) expected.push_back(gxtest::player_id(home, k));
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(claimed_ids(), expected);
 }
 
 TEST_F(GameStart, PreparationSetsPositionsAndSkipsThePitchersClaim) {
-    starttest::write_suite(dir_.path(), Suite{});
+    gxtest::write_suite(dir_.path(), Suite{});
     fs::current_path(dir_.path());
     load_game_data();
     LINEUP* ring = alloc_batting_order();
@@ -384,7 +384,7 @@ TEST_F(GameStart, PreparationSetsPositionsAndSkipsThePitchersClaim) {
     s = ring;
     for (int i = 0; i < 9; ++i, s = s->next) EXPECT_EQ(s->player->fstats->pos(), s->position) << i;
     std::vector<std::int32_t> expected;
-    for (int k = 3; k <= 10; ++k) expected.push_back(starttest::player_id(true, k));
+    for (int k = 3; k <= 10; ++k) expected.push_back(gxtest::player_id(true, k));
     EXPECT_EQ(claimed_ids(), expected);
 }
 
@@ -392,7 +392,7 @@ TEST_F(GameStart, InjuredPlayersLeaveTheActiveRosterWhenInjuriesCarry) {
     Suite suite;
     suite.injured_place = 5;
     suite.injuries_carry = true;
-    starttest::write_suite(dir_.path(), suite);
+    gxtest::write_suite(dir_.path(), suite);
     fs::current_path(dir_.path());
     load_game_data();
     EXPECT_FALSE(is_active(home_team_index[5]));
@@ -416,9 +416,9 @@ TEST_F(GameStart, ReleasedAfterAGameAndAtTheNextLoad) {
 }
 
 TEST_F(GameStart, UnwritableSeriesFileEndsForAReplay) {
-    starttest::write_suite(dir_.path(), Suite{});
+    gxtest::write_suite(dir_.path(), Suite{});
     const std::string before = read_file(dir_.path() / "series.opt");
-    starttest::ChildRun run = starttest::run_child(dir_.path(), "\r", [this]() -> std::string {
+    gxtest::ChildRun run = gxtest::run_child(dir_.path(), "\r", [this]() -> std::string {
         install_computer_manager(&manager_);
         platform::seam_fail_nth(platform::SeamOp::rename, 1);
         run_start({"/seed", "3"});
@@ -433,9 +433,9 @@ TEST_F(GameStart, UnwritableSeriesFileEndsForAReplay) {
 }
 
 TEST_F(GameStart, ScriptFileThatCannotBeCreated) {
-    starttest::write_suite(dir_.path(), Suite{});
+    gxtest::write_suite(dir_.path(), Suite{});
     fs::create_directory(dir_.path() / "SER01A.PBP");
-    starttest::ChildRun run = starttest::run_child(dir_.path(), "\r", [this]() -> std::string {
+    gxtest::ChildRun run = gxtest::run_child(dir_.path(), "\r", [this]() -> std::string {
         install_computer_manager(&manager_);
         run_start({"/script", "/seed", "3"});
         return std::string(envflags->script() ? "script" : "no script") + (script_file ? " open" : "");
@@ -450,11 +450,11 @@ TEST_F(GameStart, ScriptFileThatCannotBeCreated) {
 TEST_F(GameStart, OrderFormShownWholeLineByLine) {
     Suite suite;
     suite.watch = true;
-    starttest::write_suite(dir_.path(), suite);
+    gxtest::write_suite(dir_.path(), suite);
     const std::string long_line(90, 'x');
     write_file(dir_.path() / "orderfrm.txt", "Order your season cards\r\nfrom the club office.\n" + long_line + "\n");
     // Title, the form, its box, the welcome.
-    starttest::ChildRun run = starttest::run_child(dir_.path(), "\r\r\r\r", [this]() -> std::string {
+    gxtest::ChildRun run = gxtest::run_child(dir_.path(), "\r\r\r\r", [this]() -> std::string {
         install_computer_manager(&manager_);
         run_start({"/seed", "3"});
         return "started";
@@ -491,9 +491,9 @@ TEST_F(GameStart, OrderFormLinesAroundTheRowWidth) {
     }
     Suite suite;
     suite.watch = true;
-    starttest::write_suite(dir_.path(), suite);
+    gxtest::write_suite(dir_.path(), suite);
     write_file(dir_.path() / "orderfrm.txt", form);
-    starttest::ChildRun run = starttest::run_child(dir_.path(), "\r\r\r\r", [this]() -> std::string {
+    gxtest::ChildRun run = gxtest::run_child(dir_.path(), "\r\r\r\r", [this]() -> std::string {
         install_computer_manager(&manager_);
         run_start({"/seed", "3"});
         return "started";
@@ -579,9 +579,9 @@ struct Watched {
 
 Watched watched_game(const Suite& suite, int face, bool knuckle) {
     TempDir dir;
-    starttest::write_suite(dir.path(), suite);
-    starttest::ChildRun run = starttest::run_child(dir.path(), "\r\r", [&]() -> std::string {
-        FakeManager manager;
+    gxtest::write_suite(dir.path(), suite);
+    gxtest::ChildRun run = gxtest::run_child(dir.path(), "\r\r", [&]() -> std::string {
+        StartManager manager;
         manager.knuckleballer = knuckle;
         install_computer_manager(&manager);
         WeatherDie die(face);

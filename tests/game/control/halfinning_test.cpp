@@ -12,16 +12,16 @@
 #include "common/screen/window.h"
 #include "game/control/game_teams.h"
 #include "game/control/halfinning.h"
-#include "play_game.h"
+#include "support/play_game.h"
 
 namespace {
 
-using enginetest::Fixture;
+using gxtest::Fixture;
 
 // Three outs in the given half, the batter of slot 4 up.
 struct HalfEnd {
     HalfEnd(int half, int inning, int home, int road, int half_runs = 0) {
-        playtest::set_inning_zero(f, env);
+        gxtest::set_inning_zero(f, env);
         status->inning = static_cast<std::uint8_t>(inning);
         status->half = static_cast<std::uint8_t>(half);
         status->outs = 3;
@@ -264,8 +264,8 @@ TEST(HalfInningEnd, FullSheetsStayFull) {
 TEST(HalfInningEnd, FieldersTablesExchangeTenEntries) {
     for (int half : {kHalfTop, kHalfBottom}) {
         HalfEnd h(half, 4, 1, 2);
-        enginetest::Team& fielding = half == kHalfTop ? h.f.home : h.f.road;
-        enginetest::Team& batting = half == kHalfTop ? h.f.road : h.f.home;
+        gxtest::Team& fielding = half == kHalfTop ? h.f.home : h.f.road;
+        gxtest::Team& batting = half == kHalfTop ? h.f.road : h.f.home;
         LINEUP** keeps = half == kHalfTop ? home_saved_fielders : road_saved_fielders;
         LINEUP** gives = half == kHalfTop ? road_saved_fielders : home_saved_fielders;
         for (int k = 1; k <= 9; ++k) {

@@ -13,7 +13,7 @@
 #include "common/dialog/help.h"
 #include "common/input/keys.h"
 #include "game/control/gamemain.h"
-#include "platform/tempdir.h"
+#include "support/tempdir.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 
 #include "common/screen/envflags.h"
 #include "common/records/gamestate.h"
-#include "fake_manager.h"
-#include "game/engine/harness.h"
+#include "support/fake_manager.h"
+#include "support/harness.h"
 #include "game/engine/manager_iface.h"
 
 namespace {
 
-using enginetest::FatalStop;
-using enginetest::Fixture;
+using gxtest::FatalStop;
+using gxtest::Fixture;
 
 TEST(ManagerInterface, NoManagerLoaded) {
     Fixture f;
@@ -51,7 +51,7 @@ TEST(ManagerInterface, NoManagerLoaded) {
 
 TEST(ManagerInterface, CallsReachTheInstalledManager) {
     Fixture f;
-    playtest::FakeManager manager;
+    gxtest::FakeManager manager;
     manager.offense = {12};
     EXPECT_EQ(am_get_offensive_decision(), 12);
     EXPECT_EQ(am_get_offensive_decision(), 10);

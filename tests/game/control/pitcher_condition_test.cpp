@@ -5,13 +5,13 @@
 #include "common/records/gamestate.h"
 #include "common/screen/window.h"
 #include "game/control/pitcher_condition.h"
-#include "game/engine/harness.h"
-#include "platform/tempdir.h"
-#include "start_support.h"
+#include "support/harness.h"
+#include "support/tempdir.h"
+#include "support/start_support.h"
 
 namespace {
 
-using enginetest::Fixture;
+using gxtest::Fixture;
 
 // The home starter pitches in the top half of the fixture's inning.
 PITCHER* now() { return pitcher_now_pitching; }
@@ -151,7 +151,7 @@ TEST(PitcherFatigue, ReliefRatingFirstRequiresRestThenFades) {
 // trouble count starts again and he stays fresh.
 TEST(PitcherFatigue, RequireRestNoticeWaitsForEnter) {
     gxtest::TempDir dir;
-    starttest::ChildRun run = starttest::run_child(dir.path(), "\r", [] {
+    gxtest::ChildRun run = gxtest::run_child(dir.path(), "\r", [] {
         Fixture f;
         screen_output = 1;
         current_window = nullptr;

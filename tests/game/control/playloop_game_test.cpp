@@ -11,16 +11,16 @@
 #include "common/input/keys.h"
 #include "common/screen/window.h"
 #include "platform/clock.h"
-#include "platform/tempdir.h"
-#include "play_game.h"
-#include "start_support.h"
+#include "support/tempdir.h"
+#include "support/play_game.h"
+#include "support/start_support.h"
 
 namespace {
 
-using playtest::PlayGame;
+using gxtest::PlayGame;
 
 // No substitutions happen in these games: the nine slots are the order.
-bool any_cell_has(const enginetest::Team& team, const char* text) {
+bool any_cell_has(const gxtest::Team& team, const char* text) {
     for (int k = 1; k <= 9; ++k)
         if (std::strstr(team.slot(k)->scoresheet, text)) return true;
     return false;
@@ -130,7 +130,7 @@ TEST(PlayLoopGame, WatchedComputerGamePausesWithoutKeys) {
 // would end it with 250.
 TEST(PlayLoopGame, WatchedComputerGameNeedsNoInput) {
     gxtest::TempDir dir;
-    starttest::ChildRun run = starttest::run_child(dir.path(), "", [] {
+    gxtest::ChildRun run = gxtest::run_child(dir.path(), "", [] {
         PlayGame game;
         game.env.set_message_delay(10);
         screen_output = 1;
@@ -162,14 +162,14 @@ TEST(PlayLoopGame, SignalledPitcherIsReplacedAtTheNextStep) {
     };
     for (const Row& row : rows) {
         gxtest::TempDir dir;
-        starttest::ChildRun run = starttest::run_child(dir.path(), "Q", [&row]() -> std::string {
+        gxtest::ChildRun run = gxtest::run_child(dir.path(), "Q", [&row]() -> std::string {
             PlayGame game;
             game.seed(1);
             game.env.bytes[8] = row.home_manager;
             home_current_pitcher->condition = row.condition;
             try {
                 return "step " + std::to_string(run_play_step());
-            } catch (const enginetest::FatalStop& stop) {
+            } catch (const gxtest::FatalStop& stop) {
                 return stop.condition;
             }
         });

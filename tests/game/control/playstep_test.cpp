@@ -12,16 +12,17 @@
 #include "common/files/optionload.h"
 #include "common/records/options.h"
 #include "common/screen/window.h"
-#include "fake_manager.h"
+#include "support/fake_manager.h"
 #include "game/control/playstep.h"
 #include "game/control/runner_instruction.h"
-#include "game/engine/harness.h"
+#include "support/harness.h"
 #include "platform/console.h"
+#include "support/blank_screen.h"
 
 namespace {
 
-using enginetest::FatalStop;
-using enginetest::Fixture;
+using gxtest::FatalStop;
+using gxtest::Fixture;
 
 std::string notation(int code, int fielder) {
     return play_notation(static_cast<std::int16_t>(code), static_cast<std::int16_t>(fielder));
@@ -378,7 +379,7 @@ TEST(LoopGuards, ManagerThatChangesNothingEndsTheGame) {
         EXPECT_EXIT(
             {
                 Fixture f;
-                playtest::FakeManager manager;
+                gxtest::FakeManager manager;
                 decision->batting_mode = 2;
                 c.disable(f);
                 c.step();
@@ -390,7 +391,7 @@ TEST(LoopGuards, ManagerThatChangesNothingEndsTheGame) {
 
 TEST(BringUpNextBatter, ComputerReplacementIsLookedAtAgain) {
     Fixture f;
-    playtest::FakeManager manager;
+    gxtest::FakeManager manager;
     decision->batting_mode = 2;
     f.set_batter(3);
     f.road.slot(4)->state = 2;
@@ -469,9 +470,7 @@ TEST(RunnerPanels, ColoursAndAnEmptiedBase) {
         ENVFLAGS env{};
         env.bytes[0] = 1;  // colour
         envflags = &env;
-        platform::con_reset();
-        screen_output = 1;
-        current_window = nullptr;
+        gxtest::blank_screen();
         runner_panels[3] = open_window(22, 20, 12, 2, 0);
         runner_panels[2] = open_window(35, 17, 12, 2, 0);
         runner_panels[1] = open_window(48, 20, 12, 2, 0);

@@ -20,13 +20,13 @@
 #include "common/screen/window.h"
 #include "platform/console.h"
 #include "platform/process.h"
-#include "platform/tempdir.h"
-#include "play_game.h"
+#include "support/tempdir.h"
+#include "support/play_game.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using enginetest::Team;
+using gxtest::Team;
 
 // The batting order's positions: the pitcher bats ninth.
 constexpr int kOrder[9] = {6, 4, 8, 3, 9, 7, 5, 2, 1};
@@ -144,7 +144,7 @@ TEST_F(SampleGame, PlaysToTheEndTwiceAlike) {
             *t->fielding_totals = FSTATS{};
             t->completed_fielding_halves = t->earned_before = t->errors_before = t->hits_before = 0;
         }
-        playtest::PlayGame game(1, 5, home_.get(), road_.get());
+        gxtest::PlayGame game(1, 5, home_.get(), road_.get());
         game.seed(11);
         ASSERT_EQ(game.play(), 1) << "run " << run;
         EXPECT_GE(status->inning, 9);

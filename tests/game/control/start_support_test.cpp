@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/tempdir.h"
-#include "start_support.h"
+#include "support/tempdir.h"
+#include "support/start_support.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ namespace {
 TEST(ChildRunner, AChildThatReadsNoKeysEndsNormally) {
     gxtest::TempDir dir;
     const std::string keys(1 << 20, '\r');
-    starttest::ChildRun run = starttest::run_child(dir.path(), keys, []() -> std::string { return "done"; });
+    gxtest::ChildRun run = gxtest::run_child(dir.path(), keys, []() -> std::string { return "done"; });
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.result, "done");
 }

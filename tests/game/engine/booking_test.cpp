@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "harness.h"
+#include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 

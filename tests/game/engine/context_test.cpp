@@ -10,9 +10,9 @@
 #include <string>
 
 #include "common/records/league.h"
-#include "harness.h"
+#include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "common/input/keys.h"
-#include "common/keys_script.h"
+#include "support/keys_script.h"
 #include "common/screen/window.h"
-#include "game/control/fake_manager.h"
+#include "support/fake_manager.h"
 #include "game/engine/context.h"
 #include "game/engine/throws.h"
-#include "harness.h"
+#include "support/harness.h"
 
-using namespace enginetest;
-using keytest::run_script;
-using keytest::Screen;
+using namespace gxtest;
+using gxtest::run_script;
+using gxtest::Screen;
 
 namespace {
 
@@ -54,12 +54,12 @@ std::string joined(const std::vector<std::string>& lines) {
 
 // A child with the fixture, screen output on and every key read shown.
 template <typename Body>
-keytest::Run in_child(const std::string& script, Body body) {
+gxtest::Run in_child(const std::string& script, Body body) {
     return run_script(script, [&] {
         Fixture fx;
-        playtest::FakeManager manager;
+        gxtest::FakeManager manager;
         screen_output = 1;
-        key_hook = keytest::snapshot_hook;
+        set_key_hook(gxtest::snapshot_hook);
         return body(fx, manager);
     });
 }
@@ -71,7 +71,7 @@ void going(Fixture& fx, int base, int chance, char letter = 'N') {
 }
 
 TEST(ThrowScreen, RowsAndScore) {
-    auto run = in_child(kEnter + kEnter, [](Fixture& fx, playtest::FakeManager&) {
+    auto run = in_child(kEnter + kEnter, [](Fixture& fx, gxtest::FakeManager&) {
         status->play_code = 104;
         status->play_fielder = 8;
         status->inning = 7;
@@ -99,7 +99,7 @@ TEST(ThrowScreen, RowsAndScore) {
     EXPECT_EQ(inside(s, 4), "");
     EXPECT_EQ(inside(s, 5), "");
     EXPECT_EQ(inside(s, 6), "RDS: 1 HOM: 3 Inn: 7");
-    EXPECT_EQ(s.row(kY - 1), keytest::frame_top(kX, kWidth));
+    EXPECT_EQ(s.row(kY - 1), gxtest::frame_top(kX, kWidth));
     EXPECT_EQ(bar_row(s), 0);
 }
 
@@ -121,7 +121,7 @@ TEST(ThrowScreen, RowZeroLabelAndTheBattersLine) {
         {20, true, 'N', "best play", ""},
     };
     for (const Row& row : rows) {
-        auto run = in_child(kEnter + kEnter, [&row](Fixture& fx, playtest::FakeManager&) {
+        auto run = in_child(kEnter + kEnter, [&row](Fixture& fx, gxtest::FakeManager&) {
             status->play_code = static_cast<std::int16_t>(row.code);
             status->play_fielder = 8;
             if (row.runner_on_second) going(fx, 2, 4, row.letter);
@@ -154,7 +154,7 @@ TEST(ThrowScreen, BarMovesOverTheTryingRunners) {
         {"other keys stay", {1}, std::string("x") + kDown + kEnter, {0, 0, 2}, 2},
     };
     for (const Row& row : rows) {
-        auto run = in_child(kEnter + row.keys, [&row](Fixture& fx, playtest::FakeManager&) {
+        auto run = in_child(kEnter + row.keys, [&row](Fixture& fx, gxtest::FakeManager&) {
             status->play_code = 104;
             status->play_fielder = 8;
             for (int base : row.bases) going(fx, base, 5);
@@ -169,7 +169,7 @@ TEST(ThrowScreen, BarMovesOverTheTryingRunners) {
 }
 
 TEST(ThrowScreen, LineDriveRowsShowTheRunnerOnTheirBase) {
-    auto run = in_child(kEnter + kDown + kEnter, [](Fixture& fx, playtest::FakeManager&) {
+    auto run = in_child(kEnter + kDown + kEnter, [](Fixture& fx, gxtest::FakeManager&) {
         status->play_code = 18;
         status->play_fielder = 6;
         going(fx, 1, 4);
@@ -197,7 +197,7 @@ TEST(ThrowScreen, EscapeGivesTheDefaultThrow) {
         {140, kEsc, "", 0},
     };
     for (const Row& row : rows) {
-        auto run = in_child(kEnter + row.key, [&row](Fixture& fx, playtest::FakeManager&) {
+        auto run = in_child(kEnter + row.key, [&row](Fixture& fx, gxtest::FakeManager&) {
             status->play_code = static_cast<std::int16_t>(row.code);
             status->play_fielder = 8;
             going(fx, 2, 5);
@@ -212,7 +212,7 @@ TEST(ThrowScreen, EscapeGivesTheDefaultThrow) {
 }
 
 TEST(ThrowScreen, HopelessRunnerIsThrownAtWithoutAScreen) {
-    auto run = in_child("", [](Fixture& fx, playtest::FakeManager& manager) {
+    auto run = in_child("", [](Fixture& fx, gxtest::FakeManager& manager) {
         status->play_code = 104;
         status->play_fielder = 8;
         going(fx, 2, 10);
@@ -241,7 +241,7 @@ TEST(ThrowScreen, Recommendations) {
         {106, 0, "Recommend: Don't throw"},
     };
     for (const Row& row : rows) {
-        auto run = in_child(kEnter + kEsc, [&row](Fixture& fx, playtest::FakeManager& manager) {
+        auto run = in_child(kEnter + kEsc, [&row](Fixture& fx, gxtest::FakeManager& manager) {
             decision->fielding_mode = 1;
             status->play_code = static_cast<std::int16_t>(row.code);
             status->play_fielder = 8;
@@ -277,7 +277,7 @@ TEST(AdviceScreen, AskAdvance) {
         {"recommend stay, no", 1, 0, "n", 0},
     };
     for (const Row& row : rows) {
-        auto run = in_child(kEnter + row.key, [&row](Fixture& fx, playtest::FakeManager& manager) {
+        auto run = in_child(kEnter + row.key, [&row](Fixture& fx, gxtest::FakeManager& manager) {
             decision->batting_mode = static_cast<std::uint8_t>(row.mode);
             status->play_code = 104;
             status->play_fielder = 8;
@@ -314,7 +314,7 @@ TEST(AdviceScreen, HopelessRunnerGoesBack) {
         {"under the hit and run", 3, 1, true},
     };
     for (const Row& row : rows) {
-        auto run = in_child(row.asked ? kEnter + "n" : "", [&row](Fixture& fx, playtest::FakeManager&) {
+        auto run = in_child(row.asked ? kEnter + "n" : "", [&row](Fixture& fx, gxtest::FakeManager&) {
             status->hit_and_run = static_cast<std::uint8_t>(row.hit_and_run);
             fx.put_runner(row.base, row.base + 1);
             ask_advance(row.base, 10);
@@ -330,7 +330,7 @@ TEST(AdviceScreen, HopelessRunnerGoesBack) {
 }
 
 TEST(AdviceScreen, ComputerManagesWithoutScreens) {
-    auto run = in_child("", [](Fixture& fx, playtest::FakeManager& manager) {
+    auto run = in_child("", [](Fixture& fx, gxtest::FakeManager& manager) {
         decision->batting_mode = kComputerManages;
         decision->fielding_mode = kComputerManages;
         status->play_code = 104;
@@ -352,7 +352,7 @@ TEST(AdviceScreen, ComputerManagesWithoutScreens) {
 }
 
 TEST(AdviceScreen, KeysRunningOutShowTheScreen) {
-    auto run = in_child(kEnter, [](Fixture& fx, playtest::FakeManager&) {
+    auto run = in_child(kEnter, [](Fixture& fx, gxtest::FakeManager&) {
         status->play_code = 104;
         status->play_fielder = 8;
         going(fx, 1, 5);

@@ -14,9 +14,9 @@
 #include "game/engine/booking.h"
 #include "game/engine/context.h"
 #include "game/engine/scoresheet.h"
-#include "harness.h"
+#include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 

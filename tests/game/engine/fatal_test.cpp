@@ -7,11 +7,11 @@
 #include "common/screen/window.h"
 #include "game/engine/runners.h"
 #include "game/engine/tell.h"
-#include "harness.h"
+#include "support/harness.h"
 #include "platform/console.h"
 #include "support/scoped_game.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 

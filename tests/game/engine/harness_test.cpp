@@ -1,7 +1,7 @@
 // The harness itself: the die script, the narration sink and the
 // invariant checker catch what they are there to catch.
 
-#include "harness.h"
+#include "support/harness.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "game/engine/scoresheet.h"
 #include "platform/random.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
+#include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "game/engine/booking.h"
 #include "game/engine/dispatch.h"
 #include "game/engine/routines.h"
-#include "harness.h"
+#include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "game/control/fake_manager.h"
+#include "support/fake_manager.h"
 #include "game/engine/booking.h"
 #include "game/engine/dispatch.h"
 #include "game/engine/table.h"
-#include "harness.h"
+#include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 
@@ -47,7 +47,7 @@ void prior_strikeouts(Fixture& fx, int split, int n) {
 
 struct Play {
     Fixture fx;
-    playtest::FakeManager manager;
+    gxtest::FakeManager manager;
     Play() {
         decision->batting_mode = kComputerManages;
         decision->fielding_mode = kComputerManages;

@@ -17,9 +17,9 @@
 #include "game/engine/dispatch.h"
 #include "game/engine/routines.h"
 #include "game/engine/score.h"
-#include "harness.h"
+#include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "common/files/optionload.h"
 #include "game/engine/booking.h"
-#include "harness.h"
+#include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 

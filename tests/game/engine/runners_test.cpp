@@ -10,9 +10,9 @@
 #include "game/engine/booking.h"
 #include "common/records/options.h"
 #include "game/control/runner_instruction.h"
-#include "harness.h"
+#include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 

@@ -8,9 +8,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "harness.h"
+#include "support/fake_manager.h"
+#include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 
@@ -38,21 +39,7 @@ TEST(ScopedGame, PointerPartsComeBackAfterAnEarlyExit) {
 }
 
 TEST(ScopedGame, ManagerComesBack) {
-    struct Nobody : ComputerManager {
-        std::int16_t am_get_offensive_decision() override { return 10; }
-        std::int16_t am_get_defensive_decision() override { return -1; }
-        void am_make_defensive_substitutions() override {}
-        std::int16_t am_change_pitchers(std::int16_t, std::int16_t) override { return 0; }
-        void am_choose_pinch_runner(std::int16_t) override {}
-        std::int16_t am_replace_disabled_batter() override { return 10; }
-        PITCHER* am_pick_starting_pitcher(std::int16_t, std::int16_t) override { return nullptr; }
-        LINEUP* am_pick_lineup(std::int16_t) override { return nullptr; }
-        void load_game_managers() override {}
-        void advance_manager_rotations() override {}
-        void free_game_managers() override {}
-        std::int16_t am_choose_throw() override { return 0; }
-        std::int16_t am_decide_advance(std::int16_t, std::int16_t) override { return 0; }
-    } first, second;
+    gxtest::QuietManager first, second;
     gxtest::ScopedManager outer(&first);
     {
         gxtest::ScopedManager inner(&second);

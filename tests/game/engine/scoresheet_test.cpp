@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "harness.h"
+#include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 
-#include "harness.h"
+#include "support/harness.h"
 #include "support/scoped_game.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 

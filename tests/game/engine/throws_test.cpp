@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "game/control/fake_manager.h"
+#include "support/fake_manager.h"
 #include "game/engine/booking.h"
 #include "game/engine/decisions.h"
 #include "game/engine/runners.h"
-#include "harness.h"
+#include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 
@@ -25,7 +25,7 @@ const char* kRunnerNames[4] = {"Orvell", "Tamsin", "Quaide", "Brodde"};
 
 struct Computer {
     Fixture fx;
-    playtest::FakeManager manager;
+    gxtest::FakeManager manager;
     Computer() {
         decision->batting_mode = kComputerManages;
         decision->fielding_mode = kComputerManages;

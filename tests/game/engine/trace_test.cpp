@@ -12,9 +12,9 @@
 #include "game/engine/atbat.h"
 #include "game/engine/context.h"
 #include "platform/console.h"
-#include "harness.h"
+#include "support/harness.h"
 
-using namespace enginetest;
+using namespace gxtest;
 
 namespace {
 
