@@ -6,7 +6,9 @@
 #include "game/engine/grounders.h"
 #include "game/engine/infield_singles.h"
 #include "game/engine/pitchevents.h"
+#include "game/engine/popups.h"
 #include "game/engine/prepitch.h"
+#include "game/engine/rangecheck.h"
 #include "game/engine/singles.h"
 #include "game/engine/table.h"
 #include "game/engine/walks.h"
@@ -59,4 +61,10 @@ void install_play_routines() {
     set_routine(Routine::narrate_medium_fly_out, [](int) { narrate_medium_fly_out(); });
     set_routine(Routine::narrate_sacrifice_fly, [](int) { narrate_sacrifice_fly(); });
     set_routine(Routine::narrate_wall_fly_out, [](int) { narrate_wall_fly_out(); });
+
+    // Pop-ups, strikeouts, line-drive outs and the fielder's range check.
+    set_routine(Routine::narrate_pop_up, [](int) { narrate_pop_up(); });
+    set_routine(Routine::narrate_strikeout, [](int) { narrate_strikeout(); });
+    set_routine(Routine::narrate_line_drive_out, [](int) { narrate_line_drive_out(); });
+    set_routine(Routine::check_fielder_range, [](int) { check_fielder_range(); });
 }

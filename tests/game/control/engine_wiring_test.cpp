@@ -56,6 +56,10 @@ constexpr Routine kBuilt[] = {
     Routine::narrate_medium_fly_out,
     Routine::narrate_sacrifice_fly,
     Routine::narrate_wall_fly_out,
+    Routine::narrate_pop_up,
+    Routine::narrate_strikeout,
+    Routine::narrate_line_drive_out,
+    Routine::check_fielder_range,
 };
 
 bool built(Routine which) { return std::find(std::begin(kBuilt), std::end(kBuilt), which) != std::end(kBuilt); }
