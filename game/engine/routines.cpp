@@ -2,8 +2,9 @@
 
 #include "game/engine/doubles.h"
 #include "game/engine/extrabase.h"
-#include "game/engine/infield_singles.h"
 #include "game/engine/flyouts.h"
+#include "game/engine/grounders.h"
+#include "game/engine/infield_singles.h"
 #include "game/engine/pitchevents.h"
 #include "game/engine/popups.h"
 #include "game/engine/prepitch.h"
@@ -20,6 +21,13 @@ void install_play_routines() {
     set_routine(Routine::narrate_ball_in_dirt, [](int) { narrate_ball_in_dirt(); });
     set_routine(Routine::narrate_balk, [](int) { narrate_balk(); });
     set_routine(Routine::narrate_passed_ball, [](int) { narrate_passed_ball(); });
+    // Ground-ball outs and the double play.
+    set_routine(Routine::narrate_grounder, [](int) { narrate_grounder(); });
+    set_routine(Routine::narrate_grounder_to_first, [](int) { narrate_grounder_to_first(); });
+    set_routine(Routine::narrate_range_grounder, [](int) { narrate_range_grounder(); });
+    set_routine(Routine::narrate_range_grounder_to_first, [](int) { narrate_range_grounder_to_first(); });
+    set_routine(Routine::narrate_grounder_runners_advance, [](int) { narrate_grounder_runners_advance(); });
+    set_routine(Routine::narrate_double_play, [](int opening) { narrate_double_play(opening); });
     // Extra-base hits, home runs, doubles and the force-play grounder.
     set_routine(Routine::narrate_line_single, [](int) { narrate_line_single(); });
     set_routine(Routine::narrate_gap_double, [](int) { narrate_gap_double(); });
