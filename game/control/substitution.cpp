@@ -48,8 +48,7 @@ void catcher_default(PLAYER* player, int position) {
 // The entry's own place in the team's index, marked in the game.
 IDXENTRY* mark_entry(const LEAGUE& league, IDXENTRY* index, const IDXENTRY* entry) {
     GX_CHECK(entry != nullptr, "entry != NULL", kModule);
-    IDXENTRY* own = lookup_index_entry(league, index, entry->id);
-    GX_CHECK(own != nullptr && entry->id != 0, "index entry != NULL", kModule);
+    IDXENTRY* own = own_index_entry(league, index, entry->id);
     mark_in_game(league, entry->id, index);
     return own;
 }
@@ -99,6 +98,21 @@ LINEUP* batting_slot_of(const PITCHER* pitcher) {
 }
 
 }  // namespace
+
+LINEUP* find_batting_slot(LINEUP* from, int order) {
+    LINEUP* slot = from;
+    if (slot) do {
+            if (slot->state != 1 && slot->player && slot->player->order == order) return slot;
+            slot = slot->next;
+        } while (slot && slot != from);
+    engine_fatal("slot != NULL", kModule, __LINE__);
+}
+
+IDXENTRY* own_index_entry(const LEAGUE& league, IDXENTRY* index, std::int32_t id) {
+    IDXENTRY* own = find_index_entry(league, index, id);
+    GX_CHECK(own != nullptr, "index entry != NULL", kModule);
+    return own;
+}
 
 LINEUP* replace_lineup_slot(LINEUP* old_slot, LINEUP* new_slot) {
     GX_CHECK(old_slot != nullptr, "old != NULL", kModule);
@@ -359,6 +373,22 @@ void place_relief_pitcher(PITCHER* old_pitcher, LINEUP* pitcher_lineup) {
         starting_pitcher_lineups().push_back(pitcher_lineup);
     }
     assign_position(pitcher_lineup, 1, pitcher_lineup->player->order);
+}
+
+int pitcher_may_leave(const PITCHER* pitcher) {
+    const PLAYER* player = pitcher ? pitcher->player : nullptr;
+    if (!player) return 1;
+    int batters = 0;
+    int outs = 0;
+    for (const PSTATS* block : {player->pstats_vs_left, player->pstats_vs_right})
+        if (block) {
+            batters += block->bf();
+            outs += block->outs();
+        }
+    if (batters > 0) return 1;
+    const bool new_inning = status && status->outs == 0 && !(Base[1] && Base[1]->player) &&
+                            !(Base[2] && Base[2]->player) && !(Base[3] && Base[3]->player);
+    return outs > 0 && new_inning ? 1 : 0;
 }
 
 void pitch_without_rest(LINEUP* brought_in) {

@@ -18,6 +18,12 @@ struct LINEUP;
 struct PITCHER;
 struct PLAYER;
 
+// From `from` once round the ring, skipping slots that left: the slot of
+// batting-order position `order` (1..9).
+LINEUP* find_batting_slot(LINEUP* from, int order);
+// The entry of player `id` in the team's index.
+IDXENTRY* own_index_entry(const LEAGUE& league, IDXENTRY* index, std::int32_t id);
+
 // The new slot takes the old one's place in the batting order: the old
 // slot leaves (state 1, position 0), the new one gets an empty cell for
 // every played cell of the old sheet, the old player's order and slot
@@ -65,6 +71,10 @@ LINEUP* bring_in_pitcher(const LEAGUE& league, IDXENTRY* index, IDXENTRY* entry)
 // leaves the old pitcher's slot without a position and his former
 // fielders-table entry empty.  Then position 1.
 void place_relief_pitcher(PITCHER* old_pitcher, LINEUP* pitcher_lineup);
+
+// 1 when the pitcher may be taken out now: he has faced a batter, or he
+// has recorded an out and a new inning starts (bases empty, no outs).
+int pitcher_may_leave(const PITCHER* pitcher);
 
 // After an emergency list: the pitcher brought in (a LINEUP returned)
 // pitches without rest.  Without a pitcher brought in nothing changes.

@@ -358,6 +358,13 @@ TEST(Substitutions, WhatIsNotFoundStopsTheGame) {
          }},
         {"new->next == NULL", [](Subs& s) { replace_lineup_slot(s.fx.home.slot(1), s.fx.home.slot(4)); }},
         {"Base[base]->player != NULL", [](Subs& s) { pinch_run(s.league, s.bench(s.fx.road, 0), s.road_index, 2); }},
+        {"slot != NULL", [](Subs& s) {
+             // Every slot of order 4 has left.
+             s.fx.home.slot(4)->state = 1;
+             find_batting_slot(s.fx.home.slot(6), 4);
+         }},
+        {"index entry != NULL", [](Subs& s) { own_index_entry(s.league, s.home_index, 999); }},
+        {"index entry != NULL", [](Subs& s) { own_index_entry(s.league, s.home_index, 0); }},
     };
     for (const SubRow& row : rows) {
         Subs s;
@@ -369,6 +376,16 @@ TEST(Substitutions, WhatIsNotFoundStopsTheGame) {
             EXPECT_EQ(stop.module, "GXSUBST");
         }
     }
+}
+
+TEST(Substitutions, BattingSlotFoundOnceRoundFromAnySlot) {
+    Subs s;
+    EXPECT_EQ(find_batting_slot(s.fx.home.slot(6), 4), s.fx.home.slot(4));
+    EXPECT_EQ(find_batting_slot(s.fx.home.slot(4), 4), s.fx.home.slot(4));
+    LINEUP* now = substitute_player(s.league, s.bench(s.fx.home, 3), s.fx.home.slot(7), 7);
+    EXPECT_EQ(find_batting_slot(s.fx.home.slot(2), 7), now);  // the slot that left is skipped
+    EXPECT_EQ(own_index_entry(s.league, s.home_index, now->player->id), s.bench(s.fx.home, 3));
+    s.fx.check();
 }
 
 TEST(Substitutions, ReplacingASlotCopiesOnePlayedCellPerCell) {
@@ -503,6 +520,32 @@ TEST(Relief, PitcherOfRecordWhenTheStarterLeavesEarlyWithALead) {
         if (!r.recorded) {
             EXPECT_EQ(status->home_pitcher_of_record, before) << r.name;
         }
+    }
+}
+
+TEST(Relief, ThePitcherFacesOneBatterOrFinishesTheInning) {
+    struct Row {
+        const char* name;
+        int bf_left, bf_right, outs_recorded;
+        int outs;
+        bool runner;
+        int may_leave;
+    };
+    for (Row r : {Row{"faced nobody, mid-inning", 0, 0, 0, 1, false, 0},
+                  Row{"faced one left-hander", 1, 0, 0, 1, true, 1},
+                  Row{"faced one right-hander", 0, 1, 0, 2, false, 1},
+                  Row{"an out (a pickoff), the next inning", 0, 0, 1, 0, false, 1},
+                  Row{"an out, a runner still on", 0, 0, 1, 0, true, 0},
+                  Row{"an out, mid-inning", 0, 0, 1, 1, false, 0},
+                  Row{"no out, the next inning", 0, 0, 0, 0, false, 0}}) {
+        Subs s;
+        PLAYER* p = s.fx.pitcher();
+        p->pstats_vs_left->bf() = static_cast<std::uint16_t>(r.bf_left);
+        p->pstats_vs_right->bf() = static_cast<std::uint16_t>(r.bf_right);
+        p->pstats_vs_right->outs() = static_cast<std::int16_t>(r.outs_recorded);
+        status->outs = static_cast<std::uint8_t>(r.outs);
+        if (r.runner) s.fx.put_runner(2, 3);
+        EXPECT_EQ(pitcher_may_leave(pitcher_now_pitching), r.may_leave) << r.name;
     }
 }
 
