@@ -123,9 +123,11 @@ LINEUP* replace_lineup_slot(LINEUP* old_slot, LINEUP* new_slot) {
 
     old_slot->state = 1;
     old_slot->position = 0;
-    if (old_slot->scoresheet)
-        for (const char* c = old_slot->scoresheet; *c && c < old_slot->scoresheet + kScoresheetSize; ++c)
-            if (*c == '|' && c[1] != '=') append_lineup_scoresheet(new_slot, " |");
+    if (const char* sheet = old_slot->scoresheet) {
+        const std::size_t length = strnlen(sheet, kScoresheetSize);
+        for (std::size_t i = 0; i < length; ++i)
+            if (sheet[i] == '|' && (i + 1 >= length || sheet[i + 1] != '=')) append_lineup_scoresheet(new_slot, " |");
+    }
 
     PLAYER* player = new_slot->player;
     player->order = old_slot->player ? old_slot->player->order : old_slot->slot_number;
