@@ -2,10 +2,13 @@
 
 #include "game/engine/doubles.h"
 #include "game/engine/extrabase.h"
-#include "game/engine/infield_singles.h"
 #include "game/engine/flyouts.h"
+#include "game/engine/grounders.h"
+#include "game/engine/infield_singles.h"
 #include "game/engine/pitchevents.h"
+#include "game/engine/popups.h"
 #include "game/engine/prepitch.h"
+#include "game/engine/rangecheck.h"
 #include "game/engine/singles.h"
 #include "game/engine/table.h"
 #include "game/engine/walks.h"
@@ -18,6 +21,13 @@ void install_play_routines() {
     set_routine(Routine::narrate_ball_in_dirt, [](int) { narrate_ball_in_dirt(); });
     set_routine(Routine::narrate_balk, [](int) { narrate_balk(); });
     set_routine(Routine::narrate_passed_ball, [](int) { narrate_passed_ball(); });
+    // Ground-ball outs and the double play.
+    set_routine(Routine::narrate_grounder, [](int) { narrate_grounder(); });
+    set_routine(Routine::narrate_grounder_to_first, [](int) { narrate_grounder_to_first(); });
+    set_routine(Routine::narrate_range_grounder, [](int) { narrate_range_grounder(); });
+    set_routine(Routine::narrate_range_grounder_to_first, [](int) { narrate_range_grounder_to_first(); });
+    set_routine(Routine::narrate_grounder_runners_advance, [](int) { narrate_grounder_runners_advance(); });
+    set_routine(Routine::narrate_double_play, [](int opening) { narrate_double_play(opening); });
     // Extra-base hits, home runs, doubles and the force-play grounder.
     set_routine(Routine::narrate_line_single, [](int) { narrate_line_single(); });
     set_routine(Routine::narrate_gap_double, [](int) { narrate_gap_double(); });
@@ -51,4 +61,10 @@ void install_play_routines() {
     set_routine(Routine::narrate_medium_fly_out, [](int) { narrate_medium_fly_out(); });
     set_routine(Routine::narrate_sacrifice_fly, [](int) { narrate_sacrifice_fly(); });
     set_routine(Routine::narrate_wall_fly_out, [](int) { narrate_wall_fly_out(); });
+
+    // Pop-ups, strikeouts, line-drive outs and the fielder's range check.
+    set_routine(Routine::narrate_pop_up, [](int) { narrate_pop_up(); });
+    set_routine(Routine::narrate_strikeout, [](int) { narrate_strikeout(); });
+    set_routine(Routine::narrate_line_drive_out, [](int) { narrate_line_drive_out(); });
+    set_routine(Routine::check_fielder_range, [](int) { check_fielder_range(); });
 }

@@ -23,6 +23,12 @@ constexpr Routine kBuilt[] = {
     Routine::narrate_balk,
     Routine::narrate_passed_ball,
     Routine::narrate_ball_in_dirt,
+    Routine::narrate_grounder,
+    Routine::narrate_grounder_to_first,
+    Routine::narrate_range_grounder,
+    Routine::narrate_range_grounder_to_first,
+    Routine::narrate_grounder_runners_advance,
+    Routine::narrate_double_play,
     Routine::narrate_line_single,
     Routine::narrate_gap_double,
     Routine::narrate_walk_off_drive,
@@ -50,6 +56,10 @@ constexpr Routine kBuilt[] = {
     Routine::narrate_medium_fly_out,
     Routine::narrate_sacrifice_fly,
     Routine::narrate_wall_fly_out,
+    Routine::narrate_pop_up,
+    Routine::narrate_strikeout,
+    Routine::narrate_line_drive_out,
+    Routine::check_fielder_range,
 };
 
 bool built(Routine which) { return std::find(std::begin(kBuilt), std::end(kBuilt), which) != std::end(kBuilt); }
