@@ -249,6 +249,8 @@ TEST(PinchScreens, PinchHitter) {
         {"the first of the bench", kEnter + kEnter, "Ashgrove"},
         {"F10 leaves the batter up", kF10, "none continues"},
         {"Esc too", kEsc, "none continues"},
+        {"F7 shows no card yet", "\0A"s + kF10, "none continues"},
+        {"a letter search", "c" + kEnter + kEnter, "Coldwell"},
     };
     for (const Case& c : cases) {
         const gxtest::Run run = run_screen(c.keys, [](Subs& s) {
@@ -321,6 +323,40 @@ TEST(PinchScreens, NoRunnerNoScreen) {
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.result, "1");
     EXPECT_TRUE(run.screens.empty());
+}
+
+// The play loop's disabled batter, manager mode 0: a pinch hitter from
+// the bench, asked again until one comes in.
+TEST(PinchScreens, DisabledBatterInModeZero) {
+    struct Case {
+        const char* what;
+        std::string keys;
+        std::string result;
+        int exit_code;
+    };
+    const Case cases[] = {
+        {"the first of the bench", kEnter + kEnter + kEnter, "Gorsey 0", 0},
+        {"F10 asks again", kEnter + kF10 + kEnter + kDown + kEnter + kEnter, "Holloway 0", 0},
+        {"the keys end", kEnter + kF10, "", 250},
+    };
+    for (const Case& c : cases) {
+        const gxtest::Run run = run_screen(c.keys, [](Subs& s) {
+            decision->batting_mode = 0;
+            s.fx.set_batter(3);
+            s.fx.road.slot(4)->injured = 1;
+            bring_up_next_batter();
+            std::string result = std::string(player_last_name(Base[0]->player)) + " " +
+                                 std::to_string(status->at_bat_continues);
+            if (list_window || current_list) result += " list left";
+            return result + breaches(s);
+        });
+        EXPECT_EQ(run.exit_code, c.exit_code) << c.what << run.err;
+        if (c.exit_code) continue;
+        EXPECT_EQ(run.result, c.result) << c.what;
+        EXPECT_NE(find_any(run, "You must pinchhit for "), "none") << c.what;
+        EXPECT_NE(find_any(run, "He's been injured"), "none") << c.what;
+        EXPECT_NE(find_any(run, "pinchhitting for"), "none") << c.what;
+    }
 }
 
 // ---------------------------------------------------------------------
