@@ -58,6 +58,9 @@ int pick_with_card(int page_lines) {
     return picked;
 }
 
+// Where the bench was listed: the list window, else the current window.
+WINDOW* listing_window() { return list_window ? list_window : current_window; }
+
 bool top_half() { return status && status->half == kHalfTop; }
 
 LEAGUE& fielding_league() {
@@ -209,10 +212,11 @@ LINEUP* select_new_pitcher(const LEAGUE& league, IDXENTRY* index) {
 
 void select_pinch_hitter(const LEAGUE& league, IDXENTRY* index) {
     GX_CHECK(current_batter != nullptr, "current_batter != NULL", kModule);
+    WINDOW* list_in = listing_window();
     WINDOW* header = open_window(5, 20, 70, 1, 1);
     print_window(0, "Select pinch hitter for %s -- F10 to exit/<F7> to look",
                  player_last_name(current_batter->player));
-    select_window(list_window);
+    select_window(list_in);
     const int picked = pick_with_card(14);
     close_window(header);
     if (picked < 0) {
@@ -225,12 +229,13 @@ void select_pinch_hitter(const LEAGUE& league, IDXENTRY* index) {
 void select_pinch_runner(const LEAGUE& league, IDXENTRY* index) {
     const int base = choose_runner(kNoPinchRunners);
     if (base == 0) return;
+    WINDOW* list_in = listing_window();
     WINDOW* header = open_window(5, 19, 70, 5, 1);
     show_runner_coaching(base);
     print_window(1, "%s", "");
     print_window(1, "%s", "");
     print_window(0, "%s", "  Select pinch runner -- F10 to exit/<F7> to look");
-    select_window(list_window);
+    select_window(list_in);
     const int picked = pick_with_card(13);
     if (picked >= 0) {
         PLAYER* replaced_runner = Base[base]->player;

@@ -274,6 +274,12 @@ TEST(PinchScreens, PinchHitter) {
         EXPECT_NE(find_on(run.screens[0], "Select pinch hitter for "), "none") << c.what;
         EXPECT_EQ(find_on(run.screens[0], "Select pinch hitter for ").substr(0, 3), "20:") << c.what;
     }
+    EXPECT_EQ(run_screen("", [](Subs&) {
+                  pinch_hit_menu();
+                  return ""s;
+              }).exit_code,
+              250)
+        << "end of keys";
 }
 
 TEST(PinchScreens, PinchRunner) {
