@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -16,6 +17,8 @@
 #include "common/input/keys.h"
 #include "common/records/options.h"
 #include "common/records/teamindex.h"
+#include "common/screen/envflags.h"
+#include "common/screen/narration.h"
 #include "common/screen/window.h"
 #include "game/control/gamedata.h"
 #include "game/control/ingame_calls.h"
@@ -488,6 +491,23 @@ std::string bench_free(Subs& s, int place) {
     return result + (listed ? " listed" : " not listed");
 }
 
+// The play-by-play script into a temporary file (the child's own).
+void write_script(Subs&) {
+    static ENVFLAGS flags{};
+    flags.bytes[1] = 1;
+    envflags = &flags;
+    script_file = std::tmpfile();
+}
+
+std::string script_text() {
+    std::string text;
+    if (!script_file) return text;
+    std::fflush(script_file);
+    std::rewind(script_file);
+    for (int c; (c = std::fgetc(script_file)) != EOF;) text += static_cast<char>(c);
+    return text;
+}
+
 std::string slot_player(Subs& s, int order) {
     return player_last_name(find_batting_slot(s.fx.home.ring, order)->player);
 }
@@ -503,8 +523,9 @@ TEST(DefenseScreen, SlotMenu) {
         {"Return leaves", kEnter, nullptr, same_short, "Ibbet", "Change what batting slot (1-9, Return to Exit): "},
         {"0 leaves", "0", nullptr, same_short, "Ibbet", "Change what batting slot"},
         {"another key at the menu", "6x", nullptr, same_short, "Ibbet", "Your choice: "},
-        {"a bench player at short", "6r" + kDown + kDown + kEnter + "6", nullptr,
-         [](Subs& s) { return slot_player(s, 6) + " " + std::to_string(fielders[6]->position); }, "Eskdale 6",
+        {"a bench player at short", "6r" + kDown + kDown + kEnter + "6", write_script,
+         [](Subs& s) { return slot_player(s, 6) + " " + std::to_string(fielders[6]->position) + " " + script_text(); },
+         "Eskdale 6 Eskdale replacing Ibbet as shortstop\n",
          "Enter position for substitute (2-9, Return to exit):"},
         {"Return at the position: listed again", "6r" + kEnter + kEnter, nullptr, bench_catcher, "free listed",
          "Enter position for substitute"},
