@@ -43,7 +43,7 @@ inline bool seen(const std::string& text) {
 }
 
 class ManagerTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         platform::con_reset();
         current_window = nullptr;
