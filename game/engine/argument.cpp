@@ -3,3 +3,5 @@
 #include "game/engine/argument.h"
 
 void check_argument() {}
+
+void remark_on_strikeouts() {}

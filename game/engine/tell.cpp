@@ -79,6 +79,14 @@ void tell_part(TellKind kind, int newline, const char* format, ...) {
 
 void tell_highlight(const char* word) { emit(TellKind::nodelay, 0, true, word); }
 
+void tell_highlight_line(TellKind kind, const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    std::string text = vformat(format, args);
+    va_end(args);
+    emit(kind, 1, true, text);
+}
+
 void tell_tag(const char* format, ...) {
     std::va_list args;
     va_start(args, format);

@@ -32,5 +32,7 @@ void tell_pause();
 void tell_part(TellKind kind, int newline, const char* format, ...) __attribute__((format(printf, 3, 4)));
 // A highlighted word inside a line (no delay, no line break).
 void tell_highlight(const char* word);
+// A whole line in high intensity, of the given kind.
+void tell_highlight_line(TellKind kind, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // The play's tag, high intensity into the play window.
 void tell_tag(const char* format, ...) __attribute__((format(printf, 1, 2)));
