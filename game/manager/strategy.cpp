@@ -1,6 +1,7 @@
 #include "game/manager/strategy.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "common/dialog/field.h"
@@ -21,6 +22,33 @@ namespace {
 std::uint8_t component_mode = kModeDefaults;
 char display_buffer[13] = {};
 LookupContext context;
+
+// A stored name is written to without a dialog only when it is a plain DOS
+// path: an optional drive, then directories that are neither empty nor "."
+// or "..", and last a name that passes the name check with the component's
+// own extension.  The name comes from a file's header, so anything else is
+// refused rather than written to.
+bool storable_path(std::string_view path, std::string_view extension) {
+    if (path.size() >= 2 && path[1] == ':') path.remove_prefix(2);
+    if (path.starts_with("\\")) path.remove_prefix(1);
+    if (path.empty()) return false;
+    for (;;) {
+        const std::size_t slash = path.find('\\');
+        const std::string_view part = path.substr(0, slash);
+        if (slash == std::string_view::npos) {
+            if (part.size() <= extension.size()) return false;
+            const std::string_view stem = part.substr(0, part.size() - extension.size());
+            const std::string_view ext = part.substr(stem.size());
+            for (std::size_t i = 0; i < ext.size(); ++i)
+                if (std::toupper(static_cast<unsigned char>(ext[i])) !=
+                    std::toupper(static_cast<unsigned char>(extension[i])))
+                    return false;
+            return valid_name(stem);
+        }
+        if (part.empty() || part == "." || part == "..") return false;
+        path.remove_prefix(slash + 1);
+    }
+}
 
 }  // namespace
 
@@ -107,7 +135,10 @@ const char* StrategyBase::displayName() const {
 }
 
 std::optional<std::string> StrategyBase::openForWrite() {
-    if (isQuiet()) return std::string(fileName_.data());
+    if (isQuiet()) {
+        if (!storable_path(fileName_.data(), extension())) return std::nullopt;
+        return std::string(fileName_.data());
+    }
     const std::string shown = displayName();
     if (shown.empty() || shown[0] == ' ') return std::nullopt;
     std::string typed;
