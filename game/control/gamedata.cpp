@@ -16,9 +16,6 @@
 #include "game/engine/context.h"
 #include "game/engine/manager_iface.h"
 
-LEAGUE* home_league = nullptr;
-LEAGUE* road_league = nullptr;
-
 namespace {
 
 void free_slot(LINEUP* slot) {
