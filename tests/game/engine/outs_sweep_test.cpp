@@ -16,28 +16,40 @@ using namespace gxtest;
 
 namespace {
 
-TEST(DispatchSweep, OutsInPlay) {
-    const std::vector<int> anyone = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    struct Code {
-        int code;
-        std::vector<int> fielders;
-        int fewest_outs;  // of the play
-        int most_outs;
-    } codes[] = {
-        {15, anyone, 1, 1},    // pop-up: catcher, right side, left side, infield fly
-        {18, anyone, 1, 2},    // line drive, a runner doubled off
-        {20, anyone, 1, 2},    // grounder; the first baseman's form
-        {22, anyone, 1, 1},    // the runners move up
-        {27, anyone, 1, 2},    // range grounder; the first baseman's form
-        {30, anyone, 1, 2},  // the fly outs, a runner thrown out on the tag
-        {31, anyone, 1, 2},
-        {32, anyone, 1, 2},
-        {33, anyone, 1, 2},
-        {34, anyone, 1, 2},
-        {55, anyone, 1, 2},  // double play; outfielders by the second baseman's rules
-        {80, {2}, 1, 1},     // strikeout, the dropped third strike with the bases empty
-    };
-    for (const Code& c : codes) {
+struct Code {
+    int code;
+    std::vector<int> fielders;
+    int fewest_outs;  // of the play
+    int most_outs;
+};
+
+const std::vector<int> anyone = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+// One test per code, so that the run spreads over the test jobs.
+class OutsSweep : public ::testing::TestWithParam<Code> {};
+
+INSTANTIATE_TEST_SUITE_P(DispatchSweep, OutsSweep,
+                         ::testing::ValuesIn(std::vector<Code>{
+                             {15, anyone, 1, 1},  // pop-up: catcher, right side, left side, infield fly
+                             {18, anyone, 1, 2},  // line drive, a runner doubled off
+                             {20, anyone, 1, 2},  // grounder; the first baseman's form
+                             {22, anyone, 1, 1},  // the runners move up
+                             {27, anyone, 1, 2},  // range grounder; the first baseman's form
+                             {30, anyone, 1, 2},  // the fly outs, a runner thrown out on the tag
+                             {31, anyone, 1, 2},
+                             {32, anyone, 1, 2},
+                             {33, anyone, 1, 2},
+                             {34, anyone, 1, 2},
+                             {55, anyone, 1, 2},  // double play; outfielders by the second baseman's rules
+                             {80, {2}, 1, 1},     // strikeout, the dropped third strike with the bases empty
+                         }),
+                         [](const ::testing::TestParamInfo<Code>& info) {
+                             return "Code" + std::to_string(info.param.code);
+                         });
+
+TEST_P(OutsSweep, OutsInPlay) {
+    const Code& c = GetParam();
+    {
         for (int fielder : c.fielders) {
             for (int bases = 0; bases < 8; ++bases) {
                 for (int outs = 0; outs <= 2; ++outs) {
