@@ -2,7 +2,8 @@
 
 #include "sample/managers.h"
 
-#include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 namespace sample {
 

@@ -36,7 +36,7 @@ bool written(const platform::FileResult& result, std::string& error) {
 // team file gives, built from a manager that starts from the defaults.
 bool write_manager_file(const SampleLeague& sample, int c, const TEAMPATHS& team, std::string& error) {
     const SampleClub& club = sample.clubs[static_cast<std::size_t>(c)];
-    std::vector<IDXENTRY> index = club.index;
+    std::vector<IDXENTRY> index = club.index;  // the manager takes the index it reads as its own
     reset_component_mode();
     GXManager manager(team, club.team.manager_file, &sample.league, index.data());
     reset_component_mode();
