@@ -25,6 +25,8 @@ void show_status_pitchers() {
     screen_output = was;
 }
 
+std::int16_t show_player_card(PLAYER*) { return 0; }
+
 void force_pitcher_replacement() { missing("force_pitcher_replacement != NULL", __LINE__); }
 std::int16_t complete_defense() { missing("complete_defense != NULL", __LINE__); }
 void replace_injured_batter() { missing("replace_injured_batter != NULL", __LINE__); }
@@ -33,8 +35,6 @@ void injure_players() { missing("injure_players != NULL", __LINE__); }
 void signal_bullpen() { missing("signal_bullpen != NULL", __LINE__); }
 void show_scoring_decision() { missing("show_scoring_decision != NULL", __LINE__); }
 
-void select_pinch_hitter() { missing("select_pinch_hitter != NULL", __LINE__); }
-void pinch_run_menu() { missing("pinch_run_menu != NULL", __LINE__); }
 std::int16_t intentional_walk() { missing("intentional_walk != NULL", __LINE__); }
 std::int16_t batting_menu(std::int16_t) { missing("batting_menu != NULL", __LINE__); }
 std::int16_t defense_menu() { missing("defense_menu != NULL", __LINE__); }

@@ -18,6 +18,9 @@ void show_status_window();
 // The status window's pitcher names and free memory, refreshed in a
 // silent game (screen output on for the moment, off again after it).
 void show_status_pitchers();
+// F7 in a list: the player's card.  Nothing shown yet: returns 0.
+struct PLAYER;
+std::int16_t show_player_card(PLAYER* player);
 
 // In-game events.
 void force_pitcher_replacement();
@@ -29,8 +32,6 @@ void signal_bullpen();
 void show_scoring_decision();
 
 // Substitutions and menus of the human manager.
-void select_pinch_hitter();
-void pinch_run_menu();
 std::int16_t intentional_walk();
 std::int16_t batting_menu(std::int16_t offense);
 std::int16_t defense_menu();

@@ -8,14 +8,18 @@
 #include "common/records/player.h"
 #include "common/dialog/help.h"
 #include "common/files/optionload.h"
+#include "common/files/playerlist.h"
 #include "common/records/options.h"
 #include "common/screen/window.h"
 #include "game/control/alerts.h"
+#include "game/control/gamedata.h"
 #include "game/control/gamemain.h"
 #include "game/control/ingame_calls.h"
 #include "game/control/pitcher_condition.h"
 #include "game/control/runner_instruction.h"
+#include "game/control/subscreens.h"
 #include "game/engine/die.h"
+#include "game/engine/fatal.h"
 #include "game/engine/manager_iface.h"
 #include "game/engine/scoresheet.h"
 #include "platform/console.h"
@@ -121,10 +125,18 @@ void bring_up_next_batter() {
             std::snprintf(line, sizeof line, "You must pinchhit for %.20s", player_last_name(player));
             show_alert(10, 7, 60, 2, line, slot->state == 2 ? "He's been ejected" : "He's been injured");
             if (mode == 1) am_replace_disabled_batter();
-            WINDOW* list = open_window(3, 2, 75, 23, 1);
-            select_pinch_hitter();
+            LEAGUE* league = status->half == kHalfTop ? road_league : home_league;
+            GX_CHECK(league != nullptr, "league != NULL", "GXPLAY");
+            list_window = open_window(3, 2, 75, 23, 1);
+            {
+                PlayerListHandle list = alloc_player_list();
+                ScopedCurrentList listed(list.get());
+                show_bench(*league, batting_team_index, 0);
+                select_pinch_hitter(*league, batting_team_index);
+            }
             status->at_bat_continues = 0;
-            if (list) close_window(list);
+            close_window(list_window);
+            list_window = nullptr;
         } else {
             am_replace_disabled_batter();
             // The manager's replacement moves the game on: look again.
