@@ -32,6 +32,12 @@ const std::vector<Place> kPlaces = {
     {Role::closer, {1}},
 };
 
+}  // namespace
+
+int place_position(int place) { return kPlaces[static_cast<std::size_t>(place)].positions.front(); }
+
+namespace {
+
 bool is_pitcher(Role role) { return role == Role::starter || role == Role::reliever || role == Role::closer; }
 
 void copy_text(char* field, std::size_t size, const char* text) {
@@ -244,6 +250,7 @@ void build_sample_league(SampleLeague& out) {
         TEAM& tm = club.team;
         copy_text(tm.city, sizeof tm.city, text.city);
         copy_text(tm.manager, sizeof tm.manager, text.manager);
+        copy_text(tm.manager_file, sizeof tm.manager_file, text.manager_file);
         copy_text(tm.nickname, sizeof tm.nickname, text.nickname);
         copy_text(tm.park, sizeof tm.park, text.park);
         copy_text(tm.lf_wall, sizeof tm.lf_wall, text.lf_wall);

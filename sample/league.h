@@ -1,7 +1,8 @@
 // The sample league in memory: league "SAMPLE" of two divisions of three
 // clubs, each with 25 players (14 position players, 5 starting and 6
 // relief pitchers), all active, their cards and real-season lines, and
-// each club's team file and game options.
+// each club's team file (naming its computer manager's file) and game
+// options.
 #pragma once
 
 #include <string>
@@ -22,6 +23,10 @@ inline constexpr int kReliefPitchers = 6;
 inline constexpr int kCardSeason = 116;  // the card year less 1875
 
 enum class Role { regular, bench, starter, reliever, closer };
+
+// The position of the player at a roster place, the same on every club:
+// a regular's or a bench player's own position, 1 for a pitcher.
+int place_position(int place);
 
 struct SampleClub {
     TEAM team;

@@ -5,18 +5,18 @@ namespace sample {
 const char* const kDivisionNames[kSampleDivisions] = {"North", "South"};
 
 const ClubText kClubs[kSampleTeams] = {
-    {"QUA", "Quarrimont", "Foxhounds", "Gideon Thrale", "Foxhound Park", "the Granary Wall", "the Chapel Seats",
-     "the Clock Wall", "", "the Mill Fence", "the Orchard Seats", false},
-    {"VEL", "Velbury", "Kestrels", "Ansel Morrow", "Kestrel Field", "", "the Rookery", "the Hedge", "", "",
-     "the Paddock", false},
-    {"OST", "Ostvane", "Lanterns", "Bertil Hake", "Lantern Yard", "the Lamp Wall", "", "the Beacon Wall",
+    {"QUA", "Quarrimont", "Foxhounds", "Gideon Thrale", "THRALE", "Foxhound Park", "the Granary Wall",
+     "the Chapel Seats", "the Clock Wall", "", "the Mill Fence", "the Orchard Seats", false},
+    {"VEL", "Velbury", "Kestrels", "Ansel Morrow", "MORROW", "Kestrel Field", "", "the Rookery", "the Hedge", "",
+     "", "the Paddock", false},
+    {"OST", "Ostvane", "Lanterns", "Bertil Hake", "HAKE", "Lantern Yard", "the Lamp Wall", "", "the Beacon Wall",
      "the Tower Seats", "the Quay Wall", "", false},
-    {"HAR", "Harlowick", "Millers", "Cormac Lisle", "Millrace Stadium", "the Sluice Wall", "the Weir Seats", "",
-     "the Loft", "the Wheel Wall", "", false},
-    {"PEN", "Pennacrest", "Comets", "Doran Pettibone", "Comet Dome", "the Blue Wall", "", "the Orbit Wall",
-     "the Upper Deck", "the Blue Wall", "", true},
-    {"MAR", "Marrowdale", "Ironmen", "Elias Wrenfield", "Foundry Park", "the Kiln Wall", "the Slag Heap",
-     "the Furnace Wall", "", "the Rail Fence", "the Sidings", false},
+    {"HAR", "Harlowick", "Millers", "Cormac Lisle", "LISLE", "Millrace Stadium", "the Sluice Wall",
+     "the Weir Seats", "", "the Loft", "the Wheel Wall", "", false},
+    {"PEN", "Pennacrest", "Comets", "Doran Pettibone", "PETTIBON", "Comet Dome", "the Blue Wall", "",
+     "the Orbit Wall", "the Upper Deck", "the Blue Wall", "", true},
+    {"MAR", "Marrowdale", "Ironmen", "Elias Wrenfield", "WRENFLD", "Foundry Park", "the Kiln Wall",
+     "the Slag Heap", "the Furnace Wall", "", "the Rail Fence", "the Sidings", false},
 };
 
 const std::vector<FixedName> kFixedNames = {

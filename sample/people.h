@@ -13,6 +13,7 @@ struct ClubText {
     const char* city;
     const char* nickname;
     const char* manager;
+    const char* manager_file;  // the computer manager's file name, without extension
     const char* park;
     const char* lf_wall;
     const char* lf_bleachers;

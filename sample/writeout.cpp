@@ -12,6 +12,7 @@
 #include "common/records/paths.h"
 #include "common/files/playerfile.h"
 #include "platform/dospath.h"
+#include "sample/managers.h"
 
 namespace sample {
 
@@ -29,6 +30,22 @@ bool written(const platform::FileResult& result, std::string& error) {
     if (result) return true;
     error = result.error;
     return false;
+}
+
+// The club's manager file in its directory, {NAME}.MGR by the name its
+// team file gives, built from a manager that starts from the defaults.
+bool write_manager_file(const SampleLeague& sample, int c, const TEAMPATHS& team, std::string& error) {
+    const SampleClub& club = sample.clubs[static_cast<std::size_t>(c)];
+    std::vector<IDXENTRY> index = club.index;  // the manager takes the index it reads as its own
+    reset_component_mode();
+    GXManager manager(team, club.team.manager_file, &sample.league, index.data());
+    reset_component_mode();
+    if (manager.fileName()[0] == '\0') {
+        error = std::string("the manager name ") + club.team.manager_file + " is refused";
+        return false;
+    }
+    set_sample_manager(manager, sample, c);
+    return written(write_file_bytes(manager.fileName(), manager.fileBytes(false)), error);
 }
 
 template <std::size_t N>
@@ -104,7 +121,8 @@ bool write_sample_league(const std::string& dir, const SampleLeague& sample, con
         !written(write_league_file(paths, league, true), error))
         return false;
 
-    for (const SampleClub& club : sample.clubs) {
+    for (std::size_t c = 0; c < sample.clubs.size(); ++c) {
+        const SampleClub& club = sample.clubs[c];
         TEAMPATHS team;
         team.abbr = club.abbr;
         if (!build_team_paths(paths, team)) {
@@ -118,6 +136,7 @@ bool write_sample_league(const std::string& dir, const SampleLeague& sample, con
             error = "cannot write " + team.idx;
             return false;
         }
+        if (!write_manager_file(sample, static_cast<int>(c), team, error)) return false;
     }
 
     const std::vector<const PLAYER*> all = sample.players();

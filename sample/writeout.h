@@ -1,8 +1,9 @@
 // Writing the sample league into a directory that then serves as the
 // suite's directory: the option files, the league information file, the
 // league's directory with its teams, lineups and stats directories, each
-// club's team file, index, options and directory, the player data file in
-// players, and the reports directory.
+// club's team file, index, options and directory with its computer
+// manager's file, the player data file in players, and the reports
+// directory.
 #pragma once
 
 #include <string>

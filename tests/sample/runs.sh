@@ -1,7 +1,8 @@
 #!/bin/bash
 # Two runs give the same bytes, wherever they run and however the
 # directory is named; a run into a directory that is not empty is refused
-# and changes nothing; --unattended changes environ.opt alone.
+# and changes nothing; --unattended changes environ.opt alone (the clubs'
+# manager files among what stays the same).
 prog="$1"
 work="$2"
 fail() { echo "$*"; exit 1; }
@@ -10,6 +11,7 @@ rm -rf "$work" && mkdir -p "$work/elsewhere" || fail "cannot prepare $work"
 cd "$work" || fail "no $work"
 "$prog" s1 >/dev/null || fail "first run failed"
 mkdir s2 && (cd elsewhere && "$prog" "$work/s2/" >/dev/null) || fail "second run failed"
+[ "$(find s1 -name '*.MGR' | wc -l)" = 6 ] || fail "not a manager file for each club"
 out=$(diff -r s1 s2) || fail "the two runs differ: $out"
 [ -z "$out" ] || fail "diff printed: $out"
 

@@ -78,7 +78,7 @@ TEST_F(SampleLoad, TeamFilesAndOptions) {
         int lines = 0;
         for (std::size_t at = 0; (at = tm.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
         EXPECT_EQ(lines, 15) << club.paths.abbr;
-        EXPECT_EQ(club.team.manager_file[0], '\0') << club.paths.abbr;
+        EXPECT_NE(club.team.manager_file[0], '\0') << club.paths.abbr;
         EXPECT_NE(club.team.city[0], '\0');
         EXPECT_NE(club.team.manager[0], '\0');
         EXPECT_NE(club.team.nickname[0], '\0');
