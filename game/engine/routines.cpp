@@ -10,6 +10,7 @@
 #include "game/engine/prepitch.h"
 #include "game/engine/rangecheck.h"
 #include "game/engine/singles.h"
+#include "game/engine/steals.h"
 #include "game/engine/table.h"
 #include "game/engine/walks.h"
 
@@ -67,4 +68,7 @@ void install_play_routines() {
     set_routine(Routine::narrate_strikeout, [](int) { narrate_strikeout(); });
     set_routine(Routine::narrate_line_drive_out, [](int) { narrate_line_drive_out(); });
     set_routine(Routine::check_fielder_range, [](int) { check_fielder_range(); });
+
+    // Stolen bases: the runners of the hit and run, with their bonus.
+    set_routine(Routine::send_runners_on_hit_and_run, [](int bonus) { send_runners_on_hit_and_run(bonus); });
 }

@@ -60,6 +60,7 @@ constexpr Routine kBuilt[] = {
     Routine::narrate_strikeout,
     Routine::narrate_line_drive_out,
     Routine::check_fielder_range,
+    Routine::send_runners_on_hit_and_run,
 };
 
 bool built(Routine which) { return std::find(std::begin(kBuilt), std::end(kBuilt), which) != std::end(kBuilt); }
