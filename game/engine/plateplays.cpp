@@ -167,7 +167,7 @@ void throw_to_first_for_the_out() {
             say("%s", kBySpeed[speed - 1]);
         } else if (speed == 10) {
             if (d(10) == 10) {
-                say_loud("SAFE...no, he's OUT");
+                say("SAFE...no, he's OUT");
                 if (batter() && batter()->facts && batter()->facts->season() > kSeason1970) {
                     say("let's see the replay");
                     say("nope...he didn't get there");
