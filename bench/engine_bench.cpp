@@ -1,5 +1,6 @@
 // Pitches per second of the play engine: resolve_at_bat and narrate_play
-// on uniform cards, with nothing drawn.
+// on uniform cards, with nothing drawn; the fly out and the grounder are
+// the engine's own routines.
 
 #include <benchmark/benchmark.h>
 
@@ -7,9 +8,12 @@
 #include "game/engine/atbat.h"
 #include "game/engine/booking.h"
 #include "game/engine/dispatch.h"
+#include "game/engine/flyouts.h"
+#include "game/engine/grounders.h"
 #include "game/engine/scoresheet.h"
 #include "game/engine/table.h"
 #include "platform/random.h"
+#include "tests/support/fake_manager.h"
 #include "tests/support/scoped_game.h"
 #include "tests/support/sides.h"
 
@@ -17,11 +21,14 @@ namespace {
 
 constexpr std::int16_t kFlyToCenter = 30 | (8 << 8);
 constexpr std::int16_t kChartWalk = 85;
+constexpr std::int16_t kGrounderToShort = 20 | (6 << 8);
 
 // One side of nine of the test support, slot k at position k, fielding
 // against itself; every card the same.
 struct Game {
     gxtest::ScopedRoutineTable routines;  // the table as it was after the game
+    gxtest::QuietManager quiet;           // answers at once
+    gxtest::ScopedManager manager{&quiet};
     gxtest::Team side;
 
     explicit Game(std::int16_t chart) {
@@ -42,11 +49,23 @@ struct Game {
         status->half = kHalfTop;
         set_routine(Routine::narrate_before_pitch, [](int) {});
         set_routine(Routine::set_runner_instruction, [](int) {});
-        set_routine(Routine::narrate_fly_out, [](int) {
-            book_at_bat();
-            append_lineup_scoresheet(current_batter, "#");
-            record_out(status->play_fielder);
-        });
+        set_routine(Routine::narrate_fly_out, [](int) { narrate_fly_out(); });
+        set_routine(Routine::narrate_grounder, [](int) { narrate_grounder(); });
+        decision->batting_mode = 2;
+        decision->fielding_mode = 2;
+    }
+
+    // A runner on first (the ninth man), nobody out.
+    void runner_on_first() {
+        status->outs = 0;
+        Base[0]->player = side.ring->player;
+        for (int base = 1; base <= 3; ++base) Base[base]->player = nullptr;
+        BASE* b = Base[1];
+        b->player = side.ring->prev->player;
+        b->instruction = 'N';
+        b->earned = 1;
+        b->shadow_base = 1;
+        b->responsible_pitcher = pitcher_now_pitching->player;
     }
 
     ~Game() {
@@ -67,12 +86,13 @@ struct Game {
     }
 };
 
-void run_pitches(benchmark::State& state, std::int16_t chart) {
+void run_pitches(benchmark::State& state, std::int16_t chart, bool runner_on_first = false) {
     Game game(chart);
     platform::gen_seed(1);
     std::int64_t pitches = 0;
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i) {
+            if (runner_on_first) game.runner_on_first();
             resolve_at_bat(game.side.pitchers, Base[0]);
             narrate_play();
         }
@@ -82,10 +102,16 @@ void run_pitches(benchmark::State& state, std::int16_t chart) {
         state.ResumeTiming();
     }
     state.counters["pitches/s"] = benchmark::Counter(static_cast<double>(pitches), benchmark::Counter::kIsRate);
+    state.counters["ns/pitch"] = benchmark::Counter(static_cast<double>(pitches),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_PitchFlyOut(benchmark::State& state) { run_pitches(state, kFlyToCenter); }
 BENCHMARK(BM_PitchFlyOut);
+
+// The hand-off to the ground-ball step and the throw to second.
+void BM_PitchGrounderRunnerOnFirst(benchmark::State& state) { run_pitches(state, kGrounderToShort, true); }
+BENCHMARK(BM_PitchGrounderRunnerOnFirst);
 
 void BM_PitchFoulBall(benchmark::State& state) { run_pitches(state, kChartWalk); }
 BENCHMARK(BM_PitchFoulBall);

@@ -24,6 +24,8 @@ PITCHER* road_current_pitcher = nullptr;
 PITCHER* home_starter = nullptr;
 PITCHER* road_starter = nullptr;
 
+LEAGUE* home_league = nullptr;
+LEAGUE* road_league = nullptr;
 IDXENTRY* home_team_index = nullptr;
 IDXENTRY* road_team_index = nullptr;
 IDXENTRY* batting_team_index = nullptr;

@@ -11,6 +11,7 @@
 #include "common/records/stats.h"
 
 struct IDXENTRY;
+struct LEAGUE;
 
 // One pitcher who has pitched in the game.
 struct PITCHER {
@@ -179,6 +180,10 @@ extern PITCHER* home_current_pitcher;
 extern PITCHER* road_current_pitcher;
 extern PITCHER* home_starter;
 extern PITCHER* road_starter;
+
+// The leagues of the two sides.
+extern LEAGUE* home_league;
+extern LEAGUE* road_league;
 
 extern IDXENTRY* home_team_index;
 extern IDXENTRY* road_team_index;

@@ -9,14 +9,12 @@
 #include "common/files/indexfile.h"
 #include "common/records/league.h"
 #include "common/files/optionload.h"
+#include "common/files/playerlist.h"
 #include "common/files/roster.h"
 #include "game/control/gamemain.h"
 #include "game/control/startpitcher.h"
 #include "game/engine/context.h"
 #include "game/engine/manager_iface.h"
-
-LEAGUE* home_league = nullptr;
-LEAGUE* road_league = nullptr;
 
 namespace {
 
@@ -62,7 +60,11 @@ void free_game_data() {
     for (LEAGUEPATHS* p : {&home_league_paths, &road_league_paths}) free_league_paths(p);
     for (TEAMPATHS* p : {&home_team_paths, &road_team_paths}) free_team_paths(p);
 
-    // The current batter slot and the saved rings all lie on the two rings.
+    // The list reference never owns: its maker freed the list.
+    set_current_list(nullptr);
+
+    // The current batter slot and the saved rings all lie on the two rings;
+    // the pitchers' own LINEUPs that bat nowhere are on their list.
     std::set<LINEUP*> freed_slots;
     free_ring(home_batting_ring, freed_slots);
     free_ring(road_batting_ring, freed_slots);

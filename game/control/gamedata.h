@@ -1,14 +1,9 @@
-// The game's league records, beside the state records of
-// common/records/gamestate.h and the team records of game_teams.h, and the
-// release of every record of a game.
+// The release of every record of a game (the league records are in
+// common/records/gamestate.h, the team records in game_teams.h).
 #pragma once
 
+#include "common/records/gamestate.h"
 #include "game/control/game_teams.h"
-
-struct LEAGUE;
-
-extern LEAGUE* home_league;
-extern LEAGUE* road_league;
 
 // Releases every record of the game that exists and clears each
 // reference: the loaded players, the paths, both batting orders, the

@@ -1,5 +1,6 @@
 #include "game/control/ingame_calls.h"
 
+#include "common/screen/window.h"
 #include "game/engine/fatal.h"
 
 namespace {
@@ -18,6 +19,11 @@ void show_pitcher_stat_line() {}
 void show_pitcher_panel() {}
 void show_lineup_column(int) {}
 void show_status_window() {}
+void show_status_pitchers() {
+    const std::int16_t was = screen_output;
+    screen_output = 1;
+    screen_output = was;
+}
 
 void force_pitcher_replacement() { missing("force_pitcher_replacement != NULL", __LINE__); }
 std::int16_t complete_defense() { missing("complete_defense != NULL", __LINE__); }

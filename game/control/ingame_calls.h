@@ -15,6 +15,9 @@ void show_pitcher_stat_line();
 void show_pitcher_panel();
 void show_lineup_column(int side);
 void show_status_window();
+// The status window's pitcher names and free memory, refreshed in a
+// silent game (screen output on for the moment, off again after it).
+void show_status_pitchers();
 
 // In-game events.
 void force_pitcher_replacement();

@@ -28,6 +28,16 @@ void append_lineup_scoresheet(LINEUP* lineup, const char* string) {
     append_bounded(lineup->scoresheet, string);
 }
 
+void replace_last_lineup_scoresheet(LINEUP* lineup, const char* string) {
+    GX_CHECK(lineup != nullptr, "lineup != NULL", kModule);
+    GX_CHECK(string != nullptr, "string != NULL", kModule);
+    char* sheet = lineup->scoresheet;
+    if (!sheet) return;
+    std::size_t used = strnlen(sheet, kScoresheetSize - 1);
+    if (used > 0) sheet[used - 1] = '\0';
+    append_bounded(sheet, string);
+}
+
 void append_base_scoresheet(BASE* base, const char* string) {
     GX_CHECK(base != nullptr && base->player != nullptr, "base->player != NULL", kModule);
     GX_CHECK(string != nullptr, "string != NULL", kModule);

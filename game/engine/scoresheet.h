@@ -12,6 +12,9 @@ struct PSTATS;
 struct STATS;
 
 void append_lineup_scoresheet(LINEUP* lineup, const char* string);
+// Puts `string` in place of the sheet's last character; on an empty sheet
+// it is appended.  Cut at 99 characters like the appends.
+void replace_last_lineup_scoresheet(LINEUP* lineup, const char* string);
 void append_base_scoresheet(BASE* base, const char* string);
 // A player without a lineup slot (a pitcher who does not bat) gets nothing.
 void append_player_scoresheet(PLAYER* player, const char* string);

@@ -8,6 +8,8 @@
 #include <cctype>
 #include <set>
 
+#include "common/records/league.h"
+#include "common/records/teamindex.h"
 #include "game/engine/atbat.h"
 #include "game/engine/dispatch.h"
 #include "game/engine/fatal.h"
@@ -226,6 +228,87 @@ void check_state(Report& r, const Team& batting, const Team& fielding) {
     }
 }
 
+// A ring longer than this has lost its way round.
+constexpr int kRingLimit = 200;
+
+void check_ring(Report& r, const Team& team, const char* name, bool fields) {
+    r.group("Ring");
+    const std::string side(name);
+    std::vector<LINEUP*> slots;
+    LINEUP* at = team.ring;
+    bool closed = false;
+    for (int i = 0; at && i < kRingLimit; ++i) {
+        slots.push_back(at);
+        if (!at->next || at->next->prev != at) {
+            r.expect(false, side + " ring link without its back link at slot " + std::to_string(at->slot_number));
+            return;
+        }
+        at = at->next;
+        if (at == team.ring) {
+            closed = true;
+            break;
+        }
+    }
+    if (!closed) {
+        r.expect(false, side + " ring does not close in one round");
+        return;
+    }
+    std::vector<LINEUP*> active;
+    for (LINEUP* s : slots)
+        if (s->state != 1) active.push_back(s);
+    r.equal(static_cast<int>(active.size()), 9, side + " slots in the game");
+    std::set<int> numbers;
+    std::set<PLAYER*> players;
+    for (LINEUP* s : active) {
+        r.expect(s->slot_number >= 1 && s->slot_number <= 9 && numbers.insert(s->slot_number).second,
+                 side + " slot number " + std::to_string(s->slot_number) + " outside 1..9 or twice");
+        if (!s->player) continue;
+        r.expect(players.insert(s->player).second, side + " player twice in the order");
+        r.expect(s->player->slot == s, side + " player's slot reference at slot " + std::to_string(s->slot_number));
+        r.equal(s->player->order, s->slot_number, side + " player's order");
+    }
+
+    if (fields) {
+        bool complete = true;
+        bool dh = false;
+        for (LINEUP* s : active) {
+            if (s->position == 0 || s->position > 10) complete = false;
+            if (s->position == 10) dh = true;
+        }
+        if (complete) {
+            for (int p = 1; p <= (dh ? 10 : 9); ++p) {
+                int held = 0;
+                for (LINEUP* s : active)
+                    if (s->position == p) {
+                        ++held;
+                        r.expect(fielders[p] == s, side + " fielders entry " + std::to_string(p) + " not its slot");
+                    }
+                if (p == 1 && held == 0)
+                    r.expect(dh && fielders[1] && fielders[1]->position == 1 && fielders[1]->state != 1,
+                             side + " fielders entry 1 without a pitcher");
+                else r.equal(held, 1, side + " slots at position " + std::to_string(p));
+            }
+            r.expect(fielders[1] && pitcher_now_pitching && fielders[1]->player == pitcher_now_pitching->player,
+                     side + " fielders entry 1 not the pitcher now pitching");
+        }
+    }
+
+    if (team.index && team.league) {
+        std::set<std::int32_t> in_game;
+        for (LINEUP* s : slots)
+            if (s->player) in_game.insert(s->player->id);
+        for (PLAYER* p : pitchers_used(team))
+            if (p) in_game.insert(p->id);
+        for (int i = 0; i < team.league->roster_size; ++i) {
+            const IDXENTRY& e = team.index[i];
+            if (e.id == 0) continue;
+            const bool marked = (e.status & IDX_IN_GAME) != 0;
+            r.expect(marked == (in_game.count(e.id) != 0),
+                     side + " mark of " + entry_name(e) + (marked ? " without his playing" : " missing"));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<Breach> InvariantChecker::check(const Team& home, const Team& road, bool after_play_step) {
@@ -240,6 +323,9 @@ std::vector<Breach> InvariantChecker::check(const Team& home, const Team& road, 
         r.equal(status->play_outs, 0, "play outs after the after-play step");
         for (int i = 1; i <= 9; ++i) r.equal(status->handled[i], 0, "handled after the after-play step");
     }
+
+    check_ring(r, home, "home", &home == &fielding);
+    check_ring(r, road, "road", &road == &fielding);
 
     auto runs_of = [&](const Team& team) {
         bool home_team = &team == &home;

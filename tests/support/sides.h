@@ -9,6 +9,9 @@
 
 #include "common/records/gamestate.h"
 
+struct IDXENTRY;
+struct LEAGUE;
+
 namespace gxtest {
 
 // One side.
@@ -22,6 +25,9 @@ struct Team {
     int earned_before = 0;               // half_earned_runs of finished fielding halves
     int errors_before = 0;
     int hits_before = 0;                 // half_hits of finished batting halves
+    // The team's index when the test has one: its in-game marks are checked.
+    IDXENTRY* index = nullptr;
+    const LEAGUE* league = nullptr;
 
     LINEUP* slot(int k) const;           // 1..9
     PLAYER* player(int k) const { return slot(k)->player; }

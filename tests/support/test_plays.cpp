@@ -3,6 +3,7 @@
 #include "support/test_plays.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "common/files/optionload.h"
 #include "game/control/runner_instruction.h"
@@ -37,11 +38,14 @@ void set_inning_zero(Team& home, Team& road, ENVFLAGS& env) {
     status->half = kHalfBottom;
     status->new_batter = 1;
     status->at_bat_continues = 0;
+    // Each table entry holds the slot playing that position.
     for (int k = 1; k <= 9; ++k) {
-        home_saved_fielders[k] = home.slot(k);
-        road_saved_fielders[k] = road.slot(k);
-        fielders[k] = road.slot(k);
+        for (auto [team, saved] : {std::pair{&home, home_saved_fielders}, std::pair{&road, road_saved_fielders}}) {
+            LINEUP* s = team->slot(k);
+            if (s->position >= 1 && s->position <= 9) saved[s->position] = s;
+        }
     }
+    for (int p = 1; p <= 9; ++p) fielders[p] = road_saved_fielders[p];
     for (Team* t : {&home, &road}) {
         for (int k = 1; k <= 9; ++k) {
             LINEUP* s = t->slot(k);

@@ -184,6 +184,19 @@ TEST(HarnessInvariants, EachGroupCatchesABrokenState) {
         {"Outs", [](Fixture&) { fielders[4]->player->fstats->outs() = 1; }},
         {"Errors", [](Fixture&) { fielders[6]->player->fstats->e() = 1; }},
         {"Errors", [](Fixture&) { status->half_errors = 1; }},
+        {"Ring", [](Fixture& fx) { fx.home.slot(3)->next->prev = fx.home.slot(5); }},
+        {"Ring", [](Fixture& fx) { fx.road.slot(4)->slot_number = 5; }},
+        {"Ring", [](Fixture& fx) { fx.road.player(6)->order = 2; }},
+        {"Ring", [](Fixture& fx) { fx.road.player(6)->slot = fx.road.slot(7); }},
+        {"Ring", [](Fixture& fx) { fx.road.slot(8)->player = fx.road.player(2); }},
+        {"Ring", [](Fixture& fx) { fx.road.slot(8)->state = 1; }},
+        {"Ring", [](Fixture& fx) { fielders[4] = fx.home.slot(5); }},
+        {"Ring", [](Fixture& fx) { fx.home.slot(7)->position = 10; }},
+        {"Ring", [](Fixture& fx) {
+             fx.home.slot(7)->position = 8;
+             fielders[7] = nullptr;
+         }},
+        {"Ring", [](Fixture& fx) { pitcher_now_pitching->player = fx.home.player(2); }},
         {"Errors", [](Fixture&) { fielders[2]->player->fstats->str() = 1; }},
     };
     for (const Row& row : rows) {

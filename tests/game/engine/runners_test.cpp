@@ -127,7 +127,10 @@ TEST(Runners, HomeRunTrot) {
     for (const Row& row : rows) {
         Fixture fx;
         fx.batter()->facts->season() = static_cast<std::uint8_t>(row.season);
-        if (row.k == 5) fx.road.slot(2)->state = 1;  // he left: the next slot is on deck
+        if (row.k == 5) {
+            fx.road.slot(2)->state = 1;  // he left: the next slot is on deck
+            fx.expected_breaches.push_back("Ring");
+        }
         fx.die.push_d(static_cast<std::uint32_t>(row.die), static_cast<std::uint32_t>(row.k));
         status->play_code = 125;
         move_runner(0, 4, 1);

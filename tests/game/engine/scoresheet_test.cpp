@@ -41,6 +41,35 @@ TEST(Scoresheet, AppendsStopAtNinetyNineCharacters) {
     }
 }
 
+TEST(Scoresheet, ReplaceLastTakesTheLastCharacterOrAppendsOnAnEmptySheet) {
+    struct Row {
+        const char* before;
+        const char* mark;
+        const char* after;
+    };
+    for (Row row : {Row{"[cf]|", "[lf.7]|", "[cf][lf.7]|"}, Row{"", "[p .7]|", "[p .7]|"}, Row{"|", "|[1b.3]", "|[1b.3]"},
+                    Row{"[ss]| | |", "[2b.4]|", "[ss]| | [2b.4]|"}}) {
+        Fixture fx;
+        // Guard bytes in front of and behind the sheet.
+        char* sheet = current_batter->scoresheet;
+        char* guarded = new char[kScoresheetSize + 2];
+        std::memset(guarded, 'x', kScoresheetSize + 2);
+        std::strcpy(guarded + 1, row.before);
+        current_batter->scoresheet = guarded + 1;
+        replace_last_lineup_scoresheet(current_batter, row.mark);
+        EXPECT_STREQ(guarded + 1, row.after) << row.before;
+        EXPECT_EQ(guarded[0], 'x') << row.before;
+        current_batter->scoresheet = sheet;
+        delete[] guarded;
+    }
+    Fixture fx;
+    std::memset(current_batter->scoresheet, '-', 99);
+    current_batter->scoresheet[99] = '\0';
+    replace_last_lineup_scoresheet(current_batter, "[c .9]|");
+    EXPECT_EQ(std::strlen(current_batter->scoresheet), 99u);
+    EXPECT_EQ(std::string(current_batter->scoresheet + 98), "[");
+}
+
 TEST(Scoresheet, AnUnterminatedSheetIsCutToNinetyNine) {
     Fixture fx;
     std::memset(current_batter->scoresheet, '-', kScoresheetSize);
