@@ -210,10 +210,14 @@ TEST_F(EditingTest, PitcherElementEditors) {
         {"the value kept", false, kEnter, 4, 30},
         {"a value typed", false, "12" + kEnter, 12, 30},
         {"a blank value", false, kDel + kEnter, 0, 30},
+        {"a value above a byte", false, "300" + kEnter, 255, 30},
+        {"a negative value", false, "-1" + kEnter, 0, 30},
         {"a spot starter keeps both", true, kEnter + kEnter, 4, 30},
         {"a spot starter's value and chance", true, "9" + kEnter + "75" + kEnter, 9, 75},
         {"a spot starter's chance of never", true, kEnter + "0" + kEnter, 4, 0},
         {"a spot starter's chance of always", true, kEnter + "100" + kEnter, 4, 100},
+        {"a spot starter's chance above a byte", true, kEnter + "999" + kEnter, 4, 255},
+        {"a spot starter's negative chance", true, kEnter + "-5" + kEnter, 4, 0},
     };
     for (const Row& row : rows) {
         const gxtest::Run run = run_script(row.keys, [&] {
