@@ -86,6 +86,25 @@ TEST_F(EditingTest, RenameDialogBeforeAWrite) {
     }
 }
 
+TEST_F(EditingTest, ARenamedPathTheNameFieldCannotHoldIsNotWritten) {
+    gxtest::DosScratch here;
+    // A stored name of 127 characters, the field's most: a longer name
+    // typed over its four-letter base would not fit.
+    std::string stored = here.dos() + "\\";
+    stored += std::string(kFileNameSize - 1 - stored.size() - std::string("\\ACEX.ROT").size(), 'D');
+    stored += "\\ACEX.ROT";
+    ASSERT_EQ(stored.size(), kFileNameSize - 1);
+    const gxtest::Run run = run_script("LONGNAME" + kF10, [&] {
+        set_key_hook(snapshot_hook);
+        GXRotation r;
+        r.setFileName(stored);
+        const bool written = r.save();
+        return std::string(r.fileName()) + (written ? " written" : "");
+    });
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.result, stored);
+}
+
 TEST_F(EditingTest, RenameDialogOnTheScreen) {
     const std::string stored = scratch.dos("ABC\\ACE.ROT");
     const gxtest::Run run = run_script(kF10, [&] {
