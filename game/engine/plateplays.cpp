@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int kPitcher = 1;
-constexpr int kCatcher = 2;
 constexpr int kFirstBaseman = 3;
 constexpr int kGrounderCode = 20;
 constexpr int kDoublePlayCode = 55;
