@@ -20,6 +20,7 @@
 #include "game/engine/runners.h"
 #include "game/engine/scoresheet.h"
 #include "game/engine/tell.h"
+#include "game/engine/words.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ constexpr std::uint8_t kStealTable[11][10] = {
 };
 
 PLAYER* pitcher() { return pitcher_now_pitching ? pitcher_now_pitching->player : nullptr; }
-PLAYER* catcher() { return fielder_player(2); }
+PLAYER* catcher() { return fielder_player(kCatcher); }
 PLAYER* runner(int base) { return Base[base]->player; }
 const char* runner_name(int base) { return player_last_name(runner(base)); }
 bool going(int base) { return Base[base]->player && Base[base]->steal; }
@@ -88,13 +89,13 @@ const DEFENSE* rating(int position) {
 }
 
 bool first_baseman_holding() {
-    const DEFENSE* block = rating(3);
+    const DEFENSE* block = rating(kFirstBase);
     return block && (block->positioning() & kHoldingRunner) != 0;
 }
 
 int range_rating(int position) { return rating(position) ? rating(position)->range() : 0; }
-int catcher_arm() { return rating(2) ? rating(2)->arm() : 0; }
-int catcher_error_rating() { return rating(2) ? rating(2)->error_rating() : 0; }
+int catcher_arm() { return rating(kCatcher) ? rating(kCatcher)->arm() : 0; }
+int catcher_error_rating() { return rating(kCatcher) ? rating(kCatcher)->error_rating() : 0; }
 
 // The batter hits from the left side: a left-handed batter, or a switch
 // hitter facing a right-handed pitcher.
@@ -128,12 +129,12 @@ void send(int base) { Base[base]->steal = 1; }
 // The runner on second gets no jump.
 void narrate_held_lead() {
     if (!batter_left_side()) {
-        say("%s sneaks in behind the runner", player_last_name(fielder_player(4)));
+        say("%s sneaks in behind the runner", player_last_name(fielder_player(kSecondBase)));
         say("%s dives back to the bag", runner_name(2));
         say("as %s fakes a throw", player_last_name(pitcher()));
         say("%s takes a smaller lead", runner_name(2));
     } else {
-        say("%s sneaks in behind the runner", player_last_name(fielder_player(6)));
+        say("%s sneaks in behind the runner", player_last_name(fielder_player(kShortstop)));
         say("%s can't get a good lead", runner_name(2));
     }
 }
@@ -201,13 +202,13 @@ void runner_out(int base, int target) {
         ++block->cs();
         ++block->a();
     }
-    status->handled[2] = 1;
+    status->handled[kCatcher] = 1;
     PSTATS* against = check_pitcher_stats(pitcher_now_pitching);
     ++against->sba();
     ++against->cs();
-    int putout = 2;
-    if (target == 2) putout = batter_left_side() ? 6 : 4;
-    else if (target == 3) putout = 5;
+    int putout = kCatcher;
+    if (target == 2) putout = batter_left_side() ? kShortstop : kSecondBase;
+    else if (target == 3) putout = kThirdBase;
     else if (block) --block->a();
     book_attempt(player->stats, target, false);
     retire_runner(base, putout);
@@ -242,11 +243,11 @@ void book_catcher_error() {
     if (FSTATS* block = catcher_block()) ++block->e();
     ++status->fatigue_count;
     if (fielding_team_totals) ++fielding_team_totals->e();
-    status->scoring_decision = 2;
+    status->scoring_decision = kCatcher;
     ++status->half_errors;
     status->scoring_decision_pending = 1;
     status->play_code = kError;
-    status->play_fielder = 2;
+    status->play_fielder = kCatcher;
 }
 
 // A throw whose die was low gets away.
@@ -276,7 +277,7 @@ int compute_go_chance(int goes, int steals, int hold, int base) {
     if (base == 2 && !first_baseman_holding()) c += 20;
     if (base == 3) {
         if (goes < 4 || steals < 16) c = std::min(c, 5);
-        else if (range_rating(4) > 7 || range_rating(6) > 7) c -= 10;
+        else if (range_rating(kSecondBase) > 7 || range_rating(kShortstop) > 7) c -= 10;
     }
     if (c < 0 || steals == 0) return 0;
     return c;
