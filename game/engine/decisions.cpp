@@ -14,15 +14,14 @@
 #include "common/screen/window.h"
 #include "game/engine/manager_iface.h"
 #include "game/engine/context.h"
-#include "game/engine/fatal.h"
 #include "game/engine/nailchance.h"
 #include "game/engine/runners.h"
+#include "game/engine/steals.h"
 #include "game/engine/tell.h"
 #include "platform/console.h"
 
 namespace {
 
-constexpr const char* kModule = "GXENGINE";
 constexpr int kLineDrive = 18;
 constexpr int kGroundBall = 20;
 constexpr int kOutfieldSingle = 106;
@@ -152,7 +151,8 @@ void consult_manager(int kind) {
     switch (kind) {
     case 1: choose_throw(); break;
     case 2: decide_advance(); break;
-    default: engine_fatal("ask_steal != NULL", kModule, __LINE__);
+    case 3: ask_steal(); break;
+    default: break;
     }
 }
 

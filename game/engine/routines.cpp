@@ -12,6 +12,7 @@
 #include "game/engine/prepitch.h"
 #include "game/engine/rangecheck.h"
 #include "game/engine/singles.h"
+#include "game/engine/steals.h"
 #include "game/engine/table.h"
 #include "game/engine/walks.h"
 
@@ -81,4 +82,7 @@ void install_play_routines() {
     set_routine(Routine::choose_plate_or_double_play, [](int) { choose_plate_or_double_play(); });
     set_routine(Routine::narrate_picked_off, [](int) { narrate_picked_off(); });
     set_routine(Routine::narrate_grounder_runner_held, [](int) { narrate_grounder_runner_held(); });
+
+    // Stolen bases: the runners of the hit and run, with their bonus.
+    set_routine(Routine::send_runners_on_hit_and_run, [](int bonus) { send_runners_on_hit_and_run(bonus); });
 }

@@ -69,6 +69,7 @@ constexpr Routine kBuilt[] = {
     Routine::choose_plate_or_double_play,
     Routine::narrate_picked_off,
     Routine::narrate_grounder_runner_held,
+    Routine::send_runners_on_hit_and_run,
 };
 
 bool built(Routine which) { return std::find(std::begin(kBuilt), std::end(kBuilt), which) != std::end(kBuilt); }

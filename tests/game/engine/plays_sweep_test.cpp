@@ -26,8 +26,7 @@ TEST(Registration, OnlyTheLaterPlaysStayEmpty) {
     std::vector<std::string> empty;
     for (int i = 0; i < kRoutineCount; ++i)
         if (!routine_entry(static_cast<Routine>(i))) empty.push_back(routine_name(static_cast<Routine>(i)));
-    EXPECT_EQ(empty, (std::vector<std::string>{"resolve_misplay", "resolve_unusual_play", "send_runners_on_hit_and_run",
-                                               "set_runner_instruction"}));
+    EXPECT_EQ(empty, (std::vector<std::string>{"resolve_misplay", "resolve_unusual_play", "set_runner_instruction"}));
 }
 
 constexpr int kFirst = 1, kSecond = 2, kThird = 4;

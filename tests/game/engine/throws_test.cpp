@@ -429,16 +429,6 @@ TEST(Decisions, ComputerAdvance) {
     EXPECT_EQ(c.fx.sink.texts(), (std::vector<std::string>{"Quaide will go to third base", "Brodde will score"}));
 }
 
-TEST(Decisions, StealQuestionIsNotThereYet) {
-    Computer c;
-    try {
-        consult_manager(3);
-        ADD_FAILURE() << "no stop";
-    } catch (const FatalStop& stop) {
-        EXPECT_EQ(stop.condition, "ask_steal != NULL");
-    }
-}
-
 TEST(Decisions, ComputerThrowChoices) {
     struct Row {
         const char* name;
