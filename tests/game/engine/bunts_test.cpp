@@ -228,4 +228,501 @@ TEST(LookUpBunt, TracesTheDieOnTheBatterLine) {
     }
 }
 
+
+// ---- the bunt played: every result and its bookkeeping -----------------
+
+struct PlayRow {
+    const char* name;
+    int kind;
+    int mask;
+    int outs;
+    std::int16_t value;  // the pitcher's card
+    int die;             // the bunt die; 0 none
+    std::function<void(Bunt&)> setup;
+    std::vector<Draw1> draws;  // after the bunt die
+    std::function<void(Bunt&)> expect;
+};
+
+// Each case starts from a plate appearance before it that left the
+// situation flags set, with runners on at the pitch as the case says.
+void play_rows(const std::vector<PlayRow>& rows) {
+    for (const PlayRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Bunt b;
+        ScopedGrass grass(false);
+        status->runners_on_flag = 1;
+        status->scoring_position_flag = 1;
+        status->bases_loaded_flag = 1;
+        b.outs(row.outs);
+        b.runners(row.mask);
+        b.pitch_value(row.value);
+        b.script({R(20, 0)});
+        if (row.die) b.script({D(20, static_cast<std::uint32_t>(row.die))});
+        b.script(row.draws);
+        if (row.setup) row.setup(b);
+        try {
+            resolve_bunt(row.kind);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what() << " after " << joined(b.lines());
+            continue;
+        }
+        SCOPED_TRACE(joined(b.lines()));
+        EXPECT_TRUE(b.fx.die.empty()) << b.fx.die.left() << " draws left";
+        b.fx.check();
+        if (row.expect) row.expect(b);
+    }
+}
+
+// The bunt attempts stay booked (or were taken back) and the at-bat and
+// batters faced as expected.
+void attempts(Bunt& b, int sacrifice, int squeeze) {
+    EXPECT_EQ(b.bat().saca(), sacrifice);
+    EXPECT_EQ(b.bat().sqa(), squeeze);
+}
+
+TEST(ResolveBunt, PitcherCardFirst) {
+    play_rows({
+        {"7 on a sacrifice: the strikeout", 1, 1, 0, 7, 0, nullptr, {R(15, 0), D(2, 1)},
+         [](Bunt& b) {
+             EXPECT_EQ(status->outs, 1);
+             EXPECT_EQ(b.bat().so(), 1);
+             attempts(b, 1, 0);
+         }},
+        {"7 on a squeeze: the runner from third out at home", 3, 4, 0, 7, 0, nullptr, {},
+         [](Bunt& b) {
+             EXPECT_EQ(b.lines(), (std::vector<std::string>{"........Dunmore squares to bunt", "Dunmore misses the pitch",
+                                                           "here comes Brodde from third",
+                                                           "Selden is waiting with the ball", "Brodde slides",
+                                                           "there's a cloud of dust", "he's out"}));
+             EXPECT_EQ(status->play_code, 141);
+             EXPECT_EQ(b.runner(4)->stats->cs(), 1);
+             EXPECT_EQ(b.runner(4)->stats->sbah(), 1);
+             EXPECT_EQ(status->at_bat_continues, 1);
+             attempts(b, 1, 1);
+         }},
+        {"7 on a squeeze with two out: the strikeout", 3, 4, 2, 7, 0, nullptr, {R(15, 0), D(2, 1)},
+         [](Bunt& b) {
+             EXPECT_EQ(status->outs, 3);
+             attempts(b, 1, 0);
+         }},
+        {"8 on a squeeze: the missed squeeze", 3, 5, 1, 8, 0, nullptr, {},
+         [](Bunt& b) {
+             EXPECT_EQ(status->play_code, 141);
+             EXPECT_TRUE(runner_on(2));  // the runner on first moves up
+             attempts(b, 1, 1);
+         }},
+        {"8 on a sacrifice: the bunt table", 1, 1, 0, 8, 1, nullptr, {},
+         [](Bunt& b) { EXPECT_TRUE(b.said("Unknown bunting result.")); }},
+        {"3 on a sacrifice: the bunt table", 1, 1, 0, 3, 1, nullptr, {},
+         [](Bunt& b) { EXPECT_TRUE(b.said("Unknown bunting result.")); }},
+        {"9 on a squeeze: the bunt table", 3, 4, 0, 9, 1, nullptr, {},
+         [](Bunt& b) { EXPECT_TRUE(b.said("Unknown bunting result.")); }},
+        {"115 on a squeeze: missed", 3, 4, 0, 115, 0, nullptr, {},
+         [](Bunt&) { EXPECT_EQ(status->play_code, 141); }},
+        {"125 on a squeeze: missed", 3, 4, 0, 125, 0, nullptr, {},
+         [](Bunt&) { EXPECT_EQ(status->play_code, 141); }},
+        {"145 on a squeeze: missed", 3, 4, 0, 145, 0, nullptr, {},
+         [](Bunt&) { EXPECT_EQ(status->play_code, 141); }},
+        {"145 on a sacrifice: the bunt table", 1, 1, 0, 145, 1, nullptr, {},
+         [](Bunt& b) { EXPECT_TRUE(b.said("Unknown bunting result.")); }},
+        {"135 on a squeeze: the bunt table", 3, 4, 0, 135, 1, nullptr, {},
+         [](Bunt& b) { EXPECT_TRUE(b.said("Unknown bunting result.")); }},
+        {"85 with a runner on: the wild pitch, attempts taken back", 1, 1, 0, 85, 0, nullptr, {R(4, 1)},
+         [](Bunt& b) {
+             EXPECT_EQ(status->play_code, 8);
+             EXPECT_EQ(status->play_fielder, 2);
+             EXPECT_TRUE(runner_on(2));
+             EXPECT_EQ(b.fx.sink.tags, std::vector<std::string>{"[wp]"});
+             EXPECT_EQ(b.pit().wp(), 1);
+             attempts(b, 0, 0);
+         }},
+        {"85 on a squeeze: both attempts taken back", 3, 4, 0, 85, 0, nullptr, {R(4, 1)},
+         [](Bunt& b) {
+             EXPECT_EQ(status->play_runs, 1);
+             attempts(b, 0, 0);
+         }},
+        {"95 with a runner on: the balk", 1, 1, 0, 95, 0, nullptr, {},
+         [](Bunt& b) {
+             EXPECT_EQ(b.pit().bk(), 1);
+             attempts(b, 0, 0);
+         }},
+        {"105 with a runner on: the passed ball", 1, 2, 0, 105, 0, nullptr, {},
+         [](Bunt& b) {
+             EXPECT_TRUE(runner_on(3));
+             attempts(b, 0, 0);
+         }},
+        {"85 with the bases empty: the bunt table", 1, 0, 0, 85, 1, nullptr, {},
+         [](Bunt& b) { EXPECT_TRUE(b.said("Unknown bunting result.")); }},
+        {"165 with first empty: the bunt table, attempts kept", 2, 2, 0, 165, 1, nullptr, {},
+         [](Bunt& b) {
+             EXPECT_TRUE(b.said("Unknown bunting result."));
+             attempts(b, 1, 0);
+         }},
+    });
+}
+
+TEST(ResolveBunt, PickoffOffTheCardIsTheNextPieces) {
+    Bunt b;
+    b.runners(1);
+    b.pitch_value(165);
+    b.script({R(20, 0)});
+    try {
+        resolve_bunt(1);
+        FAIL() << "no stop";
+    } catch (const FatalStop& stop) {
+        EXPECT_EQ(stop.condition, "narrate_picked_off != NULL");
+    }
+    EXPECT_EQ(b.bat().saca(), 0);
+}
+
+TEST(ResolveBunt, RunnersInstructions) {
+    struct Row {
+        int kind;
+        int mask;
+        const char* letters;  // first, second, third
+    };
+    for (const Row& row : std::vector<Row>{{1, 5, "NAC"}, {1, 1, "NAA"}, {2, 3, "NNA"}, {2, 7, "NNA"},
+                                            {3, 5, "NAN"}, {3, 7, "NAN"}}) {
+        Bunt b;
+        b.runners(row.mask);
+        b.pitch_value(3);
+        b.script({R(20, 0), D(20, 1)});
+        resolve_bunt(row.kind);
+        std::string got;
+        for (int base = 1; base <= 3; ++base) got += runner_on(base) ? static_cast<char>(Base[base]->instruction) : '-';
+        std::string want = row.letters;
+        for (int base = 1; base <= 3; ++base)
+            if (!(row.mask & (1 << (base - 1)))) want[base - 1] = '-';
+        EXPECT_EQ(got, want) << row.kind << " " << row.mask;
+    }
+}
+
+// Range 9 everywhere a threshold must give result A, 0 for result B.
+void ranges(Bunt& b, int range) {
+    for (int p = 1; p <= 9; ++p) b.rating(p)->range() = static_cast<std::uint8_t>(range);
+}
+void fast_batter(Bunt& b, int speed) { b.batter_facts()->speed() = static_cast<std::uint8_t>(speed); }
+
+TEST(ResolveBunt, Results) {
+    play_rows({
+        {"3 by the table is not there; 5 the pitchout", 3, 4, 0, 1, 10, nullptr, {},
+         [](Bunt& b) {
+             EXPECT_EQ(b.lines(), (std::vector<std::string>{"........Dunmore squares to bunt", "Marrick pitches out",
+                                                           "Brodde attempts to steal home",
+                                                           "Selden is waiting with the ball", "he's out"}));
+             EXPECT_EQ(status->play_code, 141);
+             EXPECT_EQ(status->outs, 1);
+             EXPECT_EQ(b.runner(4)->stats->cs(), 1);
+             EXPECT_EQ(b.runner(4)->stats->sbah(), 1);
+             EXPECT_EQ(b.fielder(2)->fstats->po(), 1);
+             EXPECT_EQ(status->at_bat_continues, 1);
+         }},
+        {"6 with a fast runner: the steal of home, no RBI", 3, 4, 0, 1, 19,
+         [](Bunt& b) { b.runner(4)->facts->speed() = 8; }, {},
+         [](Bunt& b) {
+             EXPECT_TRUE(b.said("he's safe"));
+             EXPECT_EQ(status->play_code, 140);
+             EXPECT_EQ(status->play_runs, 1);
+             EXPECT_EQ(status->play_rbi, 0);
+             EXPECT_EQ(b.runner(4)->stats->sb(), 1);
+             EXPECT_EQ(b.runner(4)->stats->sbh(), 1);
+             EXPECT_EQ(b.runner(4)->stats->sbah(), 1);
+             EXPECT_EQ(status->at_bat_continues, 1);
+         }},
+        {"6 with a runner of speed 7: out at home", 3, 5, 0, 1, 19,
+         [](Bunt& b) { b.runner(4)->facts->speed() = 7; }, {},
+         [](Bunt& b) {
+             EXPECT_TRUE(b.said("he's out"));
+             EXPECT_EQ(status->play_code, 141);
+             EXPECT_EQ(b.runner(4)->stats->cs(), 1);
+             EXPECT_TRUE(runner_on(2));
+         }},
+        {"4 with one strike: fouled off", 3, 4, 0, 1, 15, [](Bunt&) { status->strikes = 1; }, {},
+         [](Bunt& b) {
+             EXPECT_TRUE(b.said("he fouls off the pitch"));
+             EXPECT_EQ(status->strikes, 2);
+             EXPECT_EQ(status->at_bat_continues, 1);
+             EXPECT_EQ(status->new_batter, 0);
+         }},
+        {"4 with two strikes: strike three", 3, 4, 1, 1, 15, [](Bunt&) { status->strikes = 2; }, {},
+         [](Bunt& b) {
+             EXPECT_TRUE(b.said("That's strike three"));
+             EXPECT_TRUE(b.said("strikeout number 1 for Marrick"));
+             EXPECT_EQ(b.fx.sink.tags, std::vector<std::string>{"[K]"});
+             EXPECT_EQ(b.bat().so(), 1);
+             EXPECT_EQ(b.bat().ab(), 1);
+             EXPECT_EQ(status->outs, 2);
+             EXPECT_EQ(b.cell(), "#");
+         }},
+        {"8 off the table: the wild pitch and the tag", 2, 2, 0, 1, 16, [](Bunt& b) { ranges(b, 9); }, {R(4, 1)},
+         [](Bunt& b) {
+             EXPECT_EQ(status->play_code, 8);
+             EXPECT_TRUE(runner_on(3));
+             EXPECT_EQ(b.fx.sink.tags, std::vector<std::string>{"[wp]"});
+             attempts(b, 1, 0);
+         }},
+        {"17: picked off third, the catcher's assist", 3, 4, 0, 1, 20, [](Bunt& b) { ranges(b, 9); }, {},
+         [](Bunt& b) {
+             EXPECT_EQ(b.lines(), (std::vector<std::string>{"........Dunmore squares to bunt", "he takes the pitch",
+                                                           "snap throw to third", "Selden picked him off",
+                                                           "Brodde is out of there"}));
+             EXPECT_EQ(b.fielder(2)->fstats->a(), 1);
+             EXPECT_EQ(status->handled[2], 1);
+             EXPECT_EQ(b.fielder(1)->fstats->a(), 0);
+             EXPECT_EQ(b.fielder(5)->fstats->po(), 1);
+             EXPECT_EQ(status->outs, 1);
+         }},
+        {"24: the force at second", 1, 1, 0, 1, 2, [](Bunt& b) { ranges(b, 0); }, {},
+         [](Bunt& b) {
+             EXPECT_TRUE(b.said("the first baseman Ulbright is up with it"));
+             EXPECT_TRUE(b.said("Tamsin is out"));
+             EXPECT_EQ(status->play_code, 20);
+             EXPECT_EQ(status->outs, 1);
+             EXPECT_EQ(b.fielder(3)->fstats->a(), 1);
+             EXPECT_EQ(b.fielder(6)->fstats->po(), 1);
+             EXPECT_EQ(b.bat().ab(), 1);
+             EXPECT_EQ(b.bat().abro(), 1);  // the runner on first counts
+             EXPECT_EQ(b.pit().bf(), 1);
+             EXPECT_EQ(Base[1]->player, b.fx.batter());
+         }},
+        {"24 with the bases empty is 22", 1, 0, 0, 1, 2, [](Bunt& b) { ranges(b, 0); }, {D(4, 3)},
+         [](Bunt& b) {
+             EXPECT_EQ(status->play_code, 22);
+             EXPECT_EQ(status->outs, 1);
+             EXPECT_EQ(b.bat().sh(), 0);
+         }},
+        {"25: out at third", 2, 3, 0, 1, 2, [](Bunt& b) { ranges(b, 0); }, {},
+         [](Bunt& b) {
+             EXPECT_TRUE(b.said("he tries for the runner at third"));
+             EXPECT_EQ(status->play_code, 20);
+             EXPECT_EQ(status->outs, 1);
+             EXPECT_EQ(b.bat().absp(), 1);
+             EXPECT_EQ(Base[1]->player, b.fx.batter());
+             EXPECT_EQ(Base[2]->player, b.runner(2));
+             EXPECT_FALSE(runner_on(3));
+         }},
+        {"58: the bunt double play", 1, 1, 0, 1, 2, [](Bunt& b) { ranges(b, 9); }, {},
+         [](Bunt& b) {
+             EXPECT_TRUE(b.said("not a good bunt"));
+             EXPECT_TRUE(b.said("Ibbet turns and throws to first"));
+             EXPECT_TRUE(b.said("in time ... double play "));
+             EXPECT_EQ(status->play_code, 55);
+             EXPECT_EQ(status->outs, 2);
+             EXPECT_EQ(b.bat().dp(), 1);
+             EXPECT_EQ(b.bat().abro(), 1);
+             EXPECT_EQ(b.fielder(6)->fstats->a(), 1);
+             EXPECT_EQ(b.fielder(3)->fstats->a(), 1);
+             EXPECT_EQ(b.fielder(4)->fstats->po(), 1);
+             EXPECT_EQ(b.cell(), "#");
+             EXPECT_TRUE(bases_empty());
+         }},
+        {"58 with two out: the runners-advance grounder", 1, 1, 2, 1, 2, [](Bunt& b) { ranges(b, 9); }, {R(6, 0)},
+         [](Bunt&) {
+             EXPECT_EQ(status->outs, 3);
+         }},
+        {"58 with the bases empty is 22", 1, 0, 0, 1, 2, [](Bunt& b) { ranges(b, 9); }, {D(4, 1)},
+         [](Bunt&) {
+             EXPECT_EQ(status->play_code, 22);
+             EXPECT_EQ(status->outs, 1);
+         }},
+        {"59: popped up, the runner on second doubled up", 2, 2, 0, 1, 2, [](Bunt& b) { ranges(b, 9); }, {},
+         [](Bunt& b) {
+             EXPECT_EQ(b.lines(), (std::vector<std::string>{"........Dunmore squares to bunt", "he pops it up",
+                                                           "the first baseman Ulbright snares it",
+                                                           "there's a play at second", "he throws", "in time",
+                                                           "Quaide is doubled up"}));
+             EXPECT_EQ(status->play_code, 55);
+             EXPECT_EQ(status->outs, 2);
+             EXPECT_EQ(b.bat().absp(), 1);
+             EXPECT_EQ(b.fielder(3)->fstats->po(), 1);
+             EXPECT_EQ(b.fielder(3)->fstats->a(), 1);
+             EXPECT_EQ(b.fielder(6)->fstats->po(), 1);
+         }},
+        {"59 with two out: the pop-up", 2, 2, 2, 1, 2, [](Bunt& b) { ranges(b, 9); }, {R(6, 4), D(10, 1)},
+         [](Bunt&) {
+             EXPECT_EQ(status->play_code, 15);
+             EXPECT_EQ(status->outs, 3);
+         }},
+        {"60: popped up, the runner on third doubled up", 3, 4, 1, 1, 2, [](Bunt& b) { ranges(b, 9); }, {},
+         [](Bunt& b) {
+             EXPECT_TRUE(b.said("he throws to third"));
+             EXPECT_TRUE(b.said("and Brodde is doubled up"));
+             EXPECT_EQ(status->outs, 3);
+             EXPECT_EQ(b.bat().absp(), 1);
+         }},
+        {"84: hit by the pitch, attempts taken back", 2, 2, 0, 1, 20, nullptr, {R(4, 0)},
+         [](Bunt& b) {
+             EXPECT_EQ(Base[1]->player, b.fx.batter());
+             attempts(b, 0, 0);
+         }},
+        {"89 with runners on: SAC+E1, no RBI", 3, 4, 0, 1, 27, nullptr, {D(20, 1)},
+         [](Bunt& b) {
+             EXPECT_TRUE(b.said("and it goes to the backstop"));
+             EXPECT_TRUE(b.said("but he's not going"));
+             EXPECT_EQ(b.cell().substr(0, 6), "SAC+E1");
+             EXPECT_EQ(status->play_code, 90);
+             EXPECT_EQ(b.bat().ab(), 0);
+             EXPECT_EQ(b.bat().abro(), 0);
+             EXPECT_EQ(b.pit().bf(), 1);
+             EXPECT_EQ(b.bat().sh(), 1);
+             EXPECT_EQ(b.pit().sh(), 1);
+             EXPECT_EQ(b.bat().sq(), 1);
+             EXPECT_EQ(status->play_rbi, 0);
+             EXPECT_EQ(status->play_runs, 1);
+             EXPECT_EQ(b.fielder(1)->fstats->e(), 1);
+             EXPECT_EQ(b.fx.fielding().fielding_totals->e(), 1);
+             EXPECT_EQ(status->half_errors, 1);
+             EXPECT_EQ(status->scoring_decision, 1);
+             EXPECT_EQ(status->scoring_decision_pending, 1);
+             EXPECT_EQ(Base[1]->player, b.fx.batter());
+         }},
+        {"89 with two out: E1 and the at-bat", 3, 4, 2, 1, 27, nullptr, {D(20, 1)},
+         [](Bunt& b) {
+             EXPECT_EQ(b.cell().substr(0, 2), "E1");
+             EXPECT_EQ(b.bat().ab(), 1);
+             EXPECT_EQ(b.bat().sh(), 0);
+             EXPECT_EQ(status->play_rbi, 0);
+         }},
+        {"91 with runners on: SAC+E5, the runners up", 1, 5, 0, 1, 11, nullptr, {D(20, 1)},
+         [](Bunt& b) {
+             EXPECT_TRUE(b.said("and Ulbright can't come up with it..."));
+             EXPECT_EQ(b.cell().substr(0, 6), "SAC+E5");
+             EXPECT_EQ(b.bat().ab(), 0);
+             EXPECT_EQ(b.pit().bf(), 1);
+             EXPECT_EQ(b.bat().sh(), 1);
+             EXPECT_EQ(status->play_rbi, 0);
+             EXPECT_EQ(b.fielder(5)->fstats->e(), 1);
+             EXPECT_EQ(Base[1]->player, b.fx.batter());
+         }},
+        {"91 with the bases empty: E5", 1, 0, 0, 1, 11, nullptr, {D(20, 1)},
+         [](Bunt& b) {
+             EXPECT_EQ(b.cell().substr(0, 2), "E5");
+             EXPECT_EQ(b.bat().ab(), 1);
+         }},
+        {"94 by a fast batter: the perfect bunt", 1, 1, 0, 1, 22,
+         [](Bunt& b) {
+             ranges(b, 0);
+             fast_batter(b, 7);
+         },
+         {},
+         [](Bunt& b) {
+             EXPECT_TRUE(b.said("Dunmore lays down a perfect bunt"));
+             EXPECT_EQ(b.fx.sink.tags, std::vector<std::string>{"[Bunt:S5]"});
+             EXPECT_EQ(b.bat().h(), 1);
+             EXPECT_EQ(b.bat().hro(), 1);
+             EXPECT_EQ(b.bat().hsp(), 0);  // booked before the runner moved up
+             EXPECT_EQ(b.bat().b1b(), 1);
+             EXPECT_EQ(b.bat().abro(), 1);
+             EXPECT_EQ(Base[2]->player, b.runner(2));
+             EXPECT_EQ(Base[1]->player, b.fx.batter());
+         }},
+        {"99 by a fast batter on the squeeze: hit and squeeze", 3, 4, 0, 1, 23,
+         [](Bunt& b) {
+             ranges(b, 0);
+             fast_batter(b, 8);
+         },
+         {},
+         [](Bunt& b) {
+             EXPECT_EQ(b.bat().h(), 1);
+             EXPECT_EQ(b.bat().hsp(), 1);
+             EXPECT_EQ(b.bat().sq(), 1);
+             EXPECT_EQ(b.bat().b1b(), 1);
+             EXPECT_EQ(status->play_rbi, 1);
+             EXPECT_EQ(status->play_runs, 1);
+         }},
+        {"94 by a slow batter with a runner on: a sacrifice", 1, 1, 0, 1, 22,
+         [](Bunt& b) {
+             ranges(b, 0);
+             fast_batter(b, 6);
+         },
+         {D(4, 1), R(6, 0)},
+         [](Bunt& b) {
+             EXPECT_EQ(b.bat().ab(), 0);
+             EXPECT_EQ(b.bat().abro(), 0);
+             EXPECT_EQ(b.pit().bf(), 1);
+             EXPECT_EQ(b.bat().sh(), 1);
+             EXPECT_EQ(status->play_code, 0);
+         }},
+        {"94 by a slow batter, bases empty", 1, 0, 0, 1, 22,
+         [](Bunt& b) {
+             ranges(b, 0);
+             fast_batter(b, 6);
+         },
+         {R(6, 0), R(6, 0)},
+         [](Bunt& b) {
+             EXPECT_EQ(b.bat().ab(), 1);
+             EXPECT_EQ(status->play_code, 94);
+         }},
+        {"94 by the pitcher is 22", 1, 1, 0, 1, 22,
+         [](Bunt& b) {
+             ranges(b, 0);
+             b.fx.set_batter(1);
+             fast_batter(b, 9);
+         },
+         {D(4, 1), R(6, 0)},
+         [](Bunt& b) {
+             EXPECT_EQ(b.bat().h(), 0);
+             EXPECT_EQ(b.bat().sh(), 1);
+         }},
+        {"20 with the lead runner out: no sacrifice", 1, 1, 0, 1, 16, [](Bunt& b) { ranges(b, 9); },
+         {D(3, 1), D(10, 10)},
+         [](Bunt& b) {
+             EXPECT_EQ(b.bat().sh(), 0);
+             EXPECT_EQ(b.bat().ab(), 1);
+             EXPECT_EQ(b.bat().abro(), 1);
+             EXPECT_EQ(status->play_code, 20);
+         }},
+        {"20: the bunt grounder, a sacrifice", 1, 1, 0, 1, 16,
+         [](Bunt& b) {
+             ranges(b, 9);
+             b.runner(2)->facts->speed() = 10;
+         },
+         {D(3, 1), D(10, 1)},
+         [](Bunt& b) {
+             EXPECT_EQ(b.bat().sh(), 1);
+             EXPECT_EQ(b.bat().ab(), 0);
+             EXPECT_EQ(b.bat().abro(), 0);
+             EXPECT_EQ(b.pit().sh(), 1);
+             EXPECT_EQ(b.pit().bf(), 1);
+         }},
+        {"20 with the bases empty: no sacrifice", 1, 0, 0, 1, 16, [](Bunt& b) { ranges(b, 9); }, {D(3, 1), R(5, 0), R(25, 0)},
+         [](Bunt& b) {
+             EXPECT_EQ(b.bat().sh(), 0);
+             EXPECT_EQ(b.bat().ab(), 1);
+             EXPECT_EQ(status->play_code, 20);
+         }},
+        {"22 with a runner on: a sacrifice", 1, 1, 1, 1, 16, [](Bunt& b) { ranges(b, 0); }, {D(4, 1), R(6, 0)},
+         [](Bunt& b) {
+             EXPECT_EQ(b.bat().sh(), 1);
+             EXPECT_EQ(b.bat().ab(), 0);
+         }},
+        {"57 with two out is 22", 3, 4, 2, 1, 13, [](Bunt& b) { ranges(b, 9); }, {D(4, 1), R(6, 0)},
+         [](Bunt&) {
+             EXPECT_EQ(status->play_code, 22);
+             EXPECT_EQ(status->outs, 3);
+         }},
+        {"row 1: unknown result", 1, 0, 0, 1, 1, nullptr, {},
+         [](Bunt& b) {
+             EXPECT_EQ(b.lines(), (std::vector<std::string>{"........Dunmore squares to bunt", "Unknown bunting result.",
+                                                           "Play: 0  Position: 0"}));
+             EXPECT_EQ(status->at_bat_continues, 1);
+             attempts(b, 1, 0);
+         }},
+    });
+}
+
+TEST(ResolveBunt, PlayAtThePlateIsTheNextPieces) {
+    Bunt b;
+    b.runners(4);
+    b.pitch_value(1);
+    ranges(b, 9);
+    b.script({R(20, 0), D(20, 13)});
+    try {
+        resolve_bunt(3);
+        FAIL() << "no stop";
+    } catch (const FatalStop& stop) {
+        EXPECT_EQ(stop.condition, "narrate_play_at_plate != NULL");
+    }
+}
+
 }  // namespace
