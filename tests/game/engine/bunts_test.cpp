@@ -583,13 +583,14 @@ TEST(ResolveBunt, Results) {
              EXPECT_EQ(b.bat().sh(), 0);
              EXPECT_EQ(status->play_rbi, 0);
          }},
-        {"91 with runners on: SAC+E5, the runners up", 1, 5, 0, 1, 11, nullptr, {D(20, 1)},
+        {"91 with the bases loaded: SAC+E5, the runners up", 1, 7, 0, 1, 11, nullptr, {D(20, 1)},
          [](Bunt& b) {
              EXPECT_TRUE(b.said("and Ulbright can't come up with it..."));
              EXPECT_EQ(b.cell().substr(0, 6), "SAC+E5");
              EXPECT_EQ(b.bat().ab(), 0);
              EXPECT_EQ(b.pit().bf(), 1);
              EXPECT_EQ(b.bat().sh(), 1);
+             EXPECT_EQ(status->play_runs, 1);
              EXPECT_EQ(status->play_rbi, 0);
              EXPECT_EQ(b.fielder(5)->fstats->e(), 1);
              EXPECT_EQ(Base[1]->player, b.fx.batter());
@@ -639,6 +640,8 @@ TEST(ResolveBunt, Results) {
          [](Bunt& b) {
              EXPECT_EQ(b.bat().ab(), 0);
              EXPECT_EQ(b.bat().abro(), 0);
+             EXPECT_EQ(b.bat().absp(), 0);  // the at-bat was booked before it was taken back
+             EXPECT_EQ(b.bat().abbl(), 0);
              EXPECT_EQ(b.pit().bf(), 1);
              EXPECT_EQ(b.bat().sh(), 1);
              EXPECT_EQ(status->play_code, 0);
