@@ -23,7 +23,6 @@ constexpr int kSureOut = 10;
 
 bool going(int base) { return Base[base]->player && Base[base]->advance_decision; }
 
-
 // What the letter rules say for a runner: M must try, D his manager
 // decides, blank he holds; X must try with fewer than two outs, else D.
 // Columns: kinds 1, 2, 3, 4, 11, 12, 13.
