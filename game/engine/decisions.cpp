@@ -59,7 +59,8 @@ void show_advice(const char* text) {
     close_window(box);
 }
 
-// The human's turn: the line in reverse colours, then a key.
+}  // namespace
+
 void prompt_human(const char* text) {
     if (screen_output) {
         std::uint8_t saved = platform::con_attribute();
@@ -70,6 +71,8 @@ void prompt_human(const char* text) {
     }
     read_key(0);
 }
+
+namespace {
 
 // The runner a row of the throw screen concerns: on base row - 1, or on a
 // line drive on base row; -1 for none.

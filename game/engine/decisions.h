@@ -19,3 +19,6 @@ bool may_return_to_base(int base);
 // The throw's line: "the relay to <base>" on a gap double, else
 // "throwing to <base>".
 void narrate_throw(int target);
+// The human's turn: the line in black on light grey (normal colours
+// afterwards), then a key.
+void prompt_human(const char* text);

@@ -12,11 +12,6 @@
 
 namespace {
 
-constexpr int kPitcher = 1;
-constexpr int kCatcher = 2;
-constexpr int kFirstBase = 3;
-constexpr int kSecondBase = 4;
-constexpr int kShortstop = 6;
 // The ground ball the force play becomes with nobody on first.
 constexpr int kGrounderRunnersAdvance = 22;
 

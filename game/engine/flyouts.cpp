@@ -44,7 +44,8 @@ int tag_up_earned() { return runner_on(3) && Base[3]->shadow_base > 2 ? 1 : 0; }
 
 bool runners_on() { return !bases_empty(); }
 
-// The batter's at-bat becomes a sacrifice fly, for him and the pitcher.
+}  // namespace
+
 void book_sacrifice_fly() {
     unbook_at_bat();
     ++check_batter_stats(current_batter)->sf();
@@ -55,6 +56,8 @@ void catch_booked() {
     append_lineup_scoresheet(current_batter, "#");
     record_out(fielder());
 }
+
+namespace {
 
 // A caught fly with only the runner on third free to tag up.
 void tag_up_from_third(int kind) {

@@ -580,6 +580,8 @@ void double_play_race(int position) {
 
 }  // namespace
 
+bool batter_hits_right_handed() { return hits_right_handed(); }
+
 int double_play_pivot_value(int position) {
     switch (position) {
     case 1:

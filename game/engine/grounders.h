@@ -24,3 +24,6 @@ void narrate_double_play(int opening);
 // man's double-play ratings (the catcher: his range), +1 at double-play
 // depth.  An outfielder counts as the second baseman.
 int double_play_pivot_value(int position);
+// The batter at the plate swings right-handed: he bats right, or both ways
+// against a left-handed pitcher.
+bool batter_hits_right_handed();

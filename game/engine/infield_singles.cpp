@@ -14,15 +14,6 @@
 
 namespace {
 
-constexpr int kPitcher = 1;
-constexpr int kCatcher = 2;
-constexpr int kFirstBase = 3;
-constexpr int kSecondBase = 4;
-constexpr int kShortstop = 6;
-constexpr int kLeftField = 7;
-constexpr int kCenterField = 8;
-constexpr int kRightField = 9;
-
 // Batting sides and pitching arms as the facts store them.
 constexpr int kBatsRight = 0;
 constexpr int kBatsBoth = 2;

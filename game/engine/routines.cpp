@@ -5,7 +5,9 @@
 #include "game/engine/flyouts.h"
 #include "game/engine/grounders.h"
 #include "game/engine/infield_singles.h"
+#include "game/engine/longflies.h"
 #include "game/engine/pitchevents.h"
+#include "game/engine/plateplays.h"
 #include "game/engine/popups.h"
 #include "game/engine/prepitch.h"
 #include "game/engine/rangecheck.h"
@@ -67,4 +69,16 @@ void install_play_routines() {
     set_routine(Routine::narrate_strikeout, [](int) { narrate_strikeout(); });
     set_routine(Routine::narrate_line_drive_out, [](int) { narrate_line_drive_out(); });
     set_routine(Routine::check_fielder_range, [](int) { check_fielder_range(); });
+
+    // Long flies and drives to the wall; plays at the plate, the ground out
+    // holding the runner on third and the pickoff at first.
+    set_routine(Routine::narrate_range_long_fly, [](int) { narrate_range_long_fly(); });
+    set_routine(Routine::narrate_range_deep_fly, [](int) { narrate_range_deep_fly(); });
+    set_routine(Routine::narrate_drive_over_head, [](int) { narrate_drive_over_head(); });
+    set_routine(Routine::narrate_drive_off_wall, [](int) { narrate_drive_off_wall(); });
+    set_routine(Routine::narrate_home_to_first_double_play, [](int) { narrate_home_to_first_double_play(); });
+    set_routine(Routine::narrate_play_at_plate, [](int) { narrate_play_at_plate(); });
+    set_routine(Routine::choose_plate_or_double_play, [](int) { choose_plate_or_double_play(); });
+    set_routine(Routine::narrate_picked_off, [](int) { narrate_picked_off(); });
+    set_routine(Routine::narrate_grounder_runner_held, [](int) { narrate_grounder_runner_held(); });
 }

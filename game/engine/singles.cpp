@@ -14,11 +14,6 @@
 
 namespace {
 
-constexpr int kCenterField = 8;
-constexpr int kRightField = 9;
-constexpr int kLeftField = 7;
-constexpr int kShortstop = 6;
-
 // Kinds of base hit for the throw step.
 constexpr int kSingleKind = 1;
 constexpr int kSingleThroughKind = 2;

@@ -1,12 +1,23 @@
 #include "game/manager/rotation.h"
 
+#include <algorithm>
+
 #include "common/dialog/field.h"
 #include "common/input/parseint.h"
 #include "common/records/paths.h"
 
+namespace {
+
+// A typed number held in one byte: below 0 is 0, above 255 is 255.
+std::uint8_t typed_byte(const char* text) {
+    return static_cast<std::uint8_t>(std::clamp<int>(parse_int(text), 0, 255));
+}
+
+}  // namespace
+
 void GXPitcher::edit(int /*row*/, GXfield& field) {
     field.edit(0, 0, 0, 0);
-    value_ = static_cast<std::uint8_t>(parse_int(field.text()));
+    value_ = typed_byte(field.text());
 }
 
 void GXPitcher::read(ByteCursor& in) {
@@ -24,7 +35,7 @@ void GXSpotStarter::edit(int row, GXfield& field) {
     spot.setNumber(spotPercent_);
     GXPitcher::edit(row, field);
     spot.edit(0, 0, 0, 0);
-    spotPercent_ = static_cast<std::uint8_t>(parse_int(spot.text()));
+    spotPercent_ = typed_byte(spot.text());
 }
 
 void GXSpotStarter::read(ByteCursor& in) {

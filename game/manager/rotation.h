@@ -17,7 +17,8 @@ public:
     virtual ~GXPitcher() = default;
     virtual int kind() const { return 1; }
     virtual const char* className() const { return "GXPitcher"; }
-    // Runs the caller's field, then takes its number as the value.
+    // Runs the caller's field, then takes its number as the value (held
+    // to 0..255).
     virtual void edit(int row, GXfield& field);
     virtual void read(ByteCursor& in);
     virtual void write(ByteWriter& out) const;

@@ -154,7 +154,12 @@ std::optional<std::string> StrategyBase::openForWrite() {
     }
     while (!typed.empty() && typed.back() == ' ') typed.pop_back();
     if (!valid_name(typed)) return std::nullopt;
+    // The dialog shows the name alone; the directory it keeps must be as
+    // plain as a quiet save asks for.
+    // A path the name field cannot hold whole is not written either: the
+    // stored name would name another file.
     const std::string path = directory() + typed + extension();
+    if (path.size() >= kFileNameSize || !storable_path(path, extension())) return std::nullopt;
     setFileName(path);
     return path;
 }

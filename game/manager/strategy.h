@@ -72,8 +72,9 @@ public:
 
     // The path to write, or none.  Quiet: the stored name.  Otherwise the
     // rename dialog; Esc, an empty shown name or one beginning with a
-    // blank, and a typed name that fails the name check give none.  A
-    // chosen name becomes the stored name.
+    // blank, a typed name that fails the name check, and a stored
+    // directory a quiet save would refuse give none.  A chosen name
+    // becomes the stored name.
     std::optional<std::string> openForWrite();
     // The stored file's bytes (at most `limit`), or none.
     std::optional<std::string> openForRead(std::size_t limit) const;

@@ -60,6 +60,15 @@ constexpr Routine kBuilt[] = {
     Routine::narrate_strikeout,
     Routine::narrate_line_drive_out,
     Routine::check_fielder_range,
+    Routine::narrate_range_long_fly,
+    Routine::narrate_range_deep_fly,
+    Routine::narrate_drive_over_head,
+    Routine::narrate_drive_off_wall,
+    Routine::narrate_home_to_first_double_play,
+    Routine::narrate_play_at_plate,
+    Routine::choose_plate_or_double_play,
+    Routine::narrate_picked_off,
+    Routine::narrate_grounder_runner_held,
 };
 
 bool built(Routine which) { return std::find(std::begin(kBuilt), std::end(kBuilt), which) != std::end(kBuilt); }

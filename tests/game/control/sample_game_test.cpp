@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <utility>
+#include <vector>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +22,8 @@
 #include "common/files/roster.h"
 #include "common/records/teamindex.h"
 #include "common/screen/window.h"
+#include "game/control/endgame.h"
+#include "game/engine/routines.h"
 #include "platform/console.h"
 #include "platform/process.h"
 #include "support/tempdir.h"
@@ -116,20 +122,8 @@ protected:
         return team;
     }
 
-    gxtest::TempDir dir_;
-    fs::path old_cwd_;
-    std::unique_ptr<Team> home_;
-    std::unique_ptr<Team> road_;
-    IDXENTRY* home_index_ = nullptr;
-    IDXENTRY* road_index_ = nullptr;
-};
-
-TEST_F(SampleGame, PlaysToTheEndTwiceAlike) {
-    ASSERT_EQ(home_->players.size(), 9u);
-    ASSERT_EQ(road_->players.size(), 9u);
-    ASSERT_NE(home_->pitchers->player, road_->pitchers->player);
-    std::string first;
-    for (int run = 0; run < 2; ++run) {
+    // The sides as before a game: no statistics, the starter on the mound.
+    void reset_sides() {
         for (Team* t : {home_.get(), road_.get()}) {
             for (PLAYER* p : t->players) {
                 *p->stats_vs_left = STATS{};
@@ -144,6 +138,23 @@ TEST_F(SampleGame, PlaysToTheEndTwiceAlike) {
             *t->fielding_totals = FSTATS{};
             t->completed_fielding_halves = t->earned_before = t->errors_before = t->hits_before = 0;
         }
+    }
+
+    gxtest::TempDir dir_;
+    fs::path old_cwd_;
+    std::unique_ptr<Team> home_;
+    std::unique_ptr<Team> road_;
+    IDXENTRY* home_index_ = nullptr;
+    IDXENTRY* road_index_ = nullptr;
+};
+
+TEST_F(SampleGame, PlaysToTheEndTwiceAlike) {
+    ASSERT_EQ(home_->players.size(), 9u);
+    ASSERT_EQ(road_->players.size(), 9u);
+    ASSERT_NE(home_->pitchers->player, road_->pitchers->player);
+    std::string first;
+    for (int run = 0; run < 2; ++run) {
+        reset_sides();
         gxtest::PlayGame game(1, 5, home_.get(), road_.get());
         game.seed(11);
         ASSERT_EQ(game.play(), 1) << "run " << run;
@@ -152,6 +163,70 @@ TEST_F(SampleGame, PlaysToTheEndTwiceAlike) {
         if (run == 0) first = game.record();
         else EXPECT_EQ(game.record(), first);
     }
+}
+
+// The clubs' cards as drawn with the real play routines: every game ends
+// balanced or stops at one of the in-game calls not built yet.
+class SampleCardsGame : public SampleGame {
+protected:
+    struct Outcome {
+        std::int16_t result = 0;
+        std::string stop;
+        std::string record;
+        int steps = 0;
+    };
+    Outcome play_seed(std::uint32_t seed) {
+        reset_sides();
+        // The game's own setup puts test charts on the cards: keep the
+        // clubs' cards.
+        std::vector<std::pair<PLAYER*, CARD>> cards;
+        for (Team* t : {home_.get(), road_.get()})
+            for (PLAYER* p : t->players) cards.emplace_back(p, *p->card);
+        gxtest::PlayGame game(1, 5, home_.get(), road_.get());
+        for (auto& [p, card] : cards) *p->card = card;
+        install_play_routines();
+        game.seed(seed);
+        Outcome out;
+        try {
+            out.result = game.play();
+        } catch (const gxtest::FatalStop& stop) {
+            out.stop = stop.condition;
+            EXPECT_EQ(stop.module, "GXPLAY") << stop.condition;
+            EXPECT_TRUE(stop.condition == "signal_bullpen != NULL" || stop.condition == "show_scoring_decision != NULL")
+                << stop.condition;
+        }
+        if (out.stop.empty()) {
+            EXPECT_EQ(out.result, 1) << "the game ends";
+            EXPECT_EQ(balance_cause(), 0);
+        }
+        out.steps = game.steps;
+        out.record = game.record();
+        return out;
+    }
+};
+
+TEST_F(SampleCardsGame, SeedsOneToFifty) {
+    int ended = 0;
+    std::map<std::string, int> stops;
+    for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+        SCOPED_TRACE(seed);
+        const Outcome out = play_seed(seed);
+        if (out.stop.empty()) ++ended;
+        else ++stops[out.stop];
+        if (HasFailure()) return;
+    }
+    std::string summary = std::to_string(ended) + " ended";
+    for (const auto& [stop, n] : stops) summary += ", " + std::to_string(n) + " at " + stop;
+    RecordProperty("outcomes", summary);
+    std::printf("sample cards, seeds 1..50: %s\n", summary.c_str());
+}
+
+TEST_F(SampleCardsGame, SeedSevenTwiceAlike) {
+    const Outcome first = play_seed(7);
+    const Outcome second = play_seed(7);
+    EXPECT_FALSE(first.record.empty());
+    EXPECT_EQ(first.record, second.record);
+    EXPECT_EQ(first.stop, second.stop);
 }
 
 }  // namespace

@@ -27,6 +27,19 @@ struct Roll {
 // d(n) = k.
 inline Roll dv(std::uint32_t n, std::uint32_t k) { return {n, k - 1}; }
 
+// Flags a runner's move told while the batter has no hit booked yet.
+class HitOrderSink : public NarrationSink {
+public:
+    bool hit_expected = false;
+    bool moved_before_hit = false;
+    void piece(TellKind kind, bool newline, bool highlight, const std::string& text) override {
+        bool runner_move = text == "SCORES " || text.find(" goes from ") != std::string::npos || text == "SAFE ";
+        if (hit_expected && runner_move && current_batter && current_batter->player->stats->h() == 0)
+            moved_before_hit = true;
+        NarrationSink::piece(kind, newline, highlight, text);
+    }
+};
+
 struct HitPlay {
     Fixture fx;
     FakeManager manager;

@@ -16,19 +16,6 @@ using namespace gxtest;
 
 namespace {
 
-// Flags a runner's move told while the batter has no hit booked yet.
-class HitOrderSink : public NarrationSink {
-public:
-    bool hit_expected = false;
-    bool moved_before_hit = false;
-    void piece(TellKind kind, bool newline, bool highlight, const std::string& text) override {
-        bool runner_move = text == "SCORES " || text.find(" goes from ") != std::string::npos || text == "SAFE ";
-        if (hit_expected && runner_move && current_batter && current_batter->player->stats->h() == 0)
-            moved_before_hit = true;
-        NarrationSink::piece(kind, newline, highlight, text);
-    }
-};
-
 TEST(DispatchSweep, ExtraBaseHitsDoublesAndForcePlays) {
     struct Code {
         int code;
@@ -47,8 +34,6 @@ TEST(DispatchSweep, ExtraBaseHitsDoublesAndForcePlays) {
     for (const Code& c : codes) {
         for (int fielder : c.fielders) {
             for (int bases = 0; bases < 8; ++bases) {
-                // Nobody on first: the force play is the other ground ball.
-                if (c.code == 28 && !(bases & 1)) continue;
                 for (int outs = 0; outs <= 2; ++outs) {
                     for (std::uint32_t seed : {1u, 2u, 3u}) {
                         const std::string label = "code " + std::to_string(c.code) + " fielder " +
