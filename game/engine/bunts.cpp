@@ -187,7 +187,7 @@ STATS* runner_stats(int base) {
 }
 bool on_grass() { return current_flags && current_flags->grass(); }
 // The batter is the pitcher: his lineup slot plays position 1.
-bool pitcher_batting() { return current_batter && current_batter->position == 1; }
+bool pitcher_batting() { return current_batter && current_batter->position == kPitcher; }
 bool runners_on() { return !bases_empty(); }
 // Runners on and fewer than two outs: the bunt may be a sacrifice.
 bool sacrifice_situation() { return runners_on() && status->outs < 2; }
@@ -237,7 +237,7 @@ void runner_out_at_home() {
         ++stats->cs();
         ++stats->sbah();
     }
-    retire_runner(3, 2);
+    retire_runner(3, kCatcher);
 }
 
 void squeeze_ends() {
@@ -248,7 +248,7 @@ void squeeze_ends() {
 void missed_squeeze_lines() {
     tell_cont("%s misses the pitch", batter_name());
     tell_cont("here comes %s from third", runner_name(3));
-    tell_cont("%s is waiting with the ball", name_at(2));
+    tell_cont("%s is waiting with the ball", name_at(kCatcher));
     tell_cont("%s slides", runner_name(3));
     tell_cont("there's a cloud of dust");
 }
@@ -262,7 +262,7 @@ void missed_squeeze() {
 void pitchout() {
     tell_cont("%s pitches out", player_last_name(pitcher()));
     tell_cont("%s attempts to steal home", runner_name(3));
-    tell_cont("%s is waiting with the ball", name_at(2));
+    tell_cont("%s is waiting with the ball", name_at(kCatcher));
     runner_out_at_home();
     squeeze_ends();
 }
@@ -302,7 +302,7 @@ void pitch_event(int code) {
         set_play(kBuntForm);
         call_routine(Routine::narrate_wild_pitch);
         set_play(8);
-        status->play_fielder = 2;
+        status->play_fielder = kCatcher;
         if (runner_on(3)) {
             Base[3]->instruction = 'N';
             send_runners_on_play(2, 0, 0, 1, 1);
@@ -318,10 +318,10 @@ void pitch_event(int code) {
 void picked_off_third() {
     tell_cont("he takes the pitch");
     tell_cont("snap throw to third");
-    tell_cont("%s picked him off", name_at(2));
+    tell_cont("%s picked him off", name_at(kCatcher));
     tell_cont("%s is out of there", runner_name(3));
-    retire_runner(3, 5);
-    credit_assist(2);
+    retire_runner(3, kThirdBase);
+    credit_assist(kCatcher);
     status->at_bat_continues = 1;
 }
 
@@ -351,7 +351,7 @@ void force_at_second() {
     tell_cont("%s is out", runner_name(1));
     credit_assist(status->play_fielder);
     book_at_bat();
-    retire_runner_on_fielders_choice(1, 6);
+    retire_runner_on_fielders_choice(1, kShortstop);
     move_runner(0, 1, 1);
 }
 
@@ -362,7 +362,7 @@ void out_at_third() {
     tell_cont("got him");
     credit_assist(status->play_fielder);
     book_at_bat();
-    retire_runner(2, 6);
+    retire_runner(2, kShortstop);
     force_runners_ahead(1);
     move_runner(0, 1, 1);
 }
@@ -379,12 +379,12 @@ void bunt_double_play() {
     tell_cont("got him");
     credit_assist(status->play_fielder);
     book_at_bat();
-    retire_runner(1, 6);
-    tell_cont("%s turns and throws to first", name_at(6));
+    retire_runner(1, kShortstop);
+    tell_cont("%s turns and throws to first", name_at(kShortstop));
     tell_cont("in time ... double play ");
-    credit_assist(6);
+    credit_assist(kShortstop);
     append_lineup_scoresheet(current_batter, "#");
-    record_out(4);
+    record_out(kSecondBase);
     ++check_batter_stats(current_batter)->dp();
     set_play(kDoublePlay);
 }
@@ -412,7 +412,7 @@ void popped_up(int base) {
     book_at_bat();
     append_lineup_scoresheet(current_batter, "#");
     record_out(status->play_fielder);
-    retire_runner(base, 6);
+    retire_runner(base, kShortstop);
     set_play(kDoublePlay);
 }
 
@@ -449,7 +449,7 @@ void error_home() {
 void error_first() {
     tell_cont("the %s %s grabs the ball", play_word(), play_name());
     tell_cont("he throws to first...it's in the dirt");
-    tell_cont("and %s can't come up with it...", name_at(3));
+    tell_cont("and %s can't come up with it...", name_at(kFirstBase));
     tell_cont("everybody's safe");
     book_error();
     if (error_mark()) advance_runners_on_ground_out(1);
@@ -579,7 +579,7 @@ int look_up_bunt(int kind) {
         const DEFENSE* rating = defense_at(entry.fielder);
         int v = rating ? rating->range() : 0;
         const bool plays_in = rating && (rating->positioning() & 1) != 0;
-        if (entry.fielder != 1 && entry.fielder != 2 && !plays_in) v -= kDepthRange;
+        if (entry.fielder != kPitcher && entry.fielder != kCatcher && !plays_in) v -= kDepthRange;
         result = entry.threshold >= v ? entry.b : entry.a;
     }
     set_play(result);

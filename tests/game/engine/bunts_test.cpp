@@ -353,26 +353,17 @@ TEST(ResolveBunt, PitcherCardFirst) {
          }},
         {"85 with the bases empty: the bunt table", 1, 0, 0, 85, 1, nullptr, {},
          [](Bunt& b) { EXPECT_TRUE(b.said("Unknown bunting result.")); }},
+        {"165 with a runner on first: the pickoff, attempts taken back", 1, 1, 0, 165, 0, nullptr, {},
+         [](Bunt& b) {
+             EXPECT_EQ(status->play_code, 16);
+             attempts(b, 0, 0);
+         }},
         {"165 with first empty: the bunt table, attempts kept", 2, 2, 0, 165, 1, nullptr, {},
          [](Bunt& b) {
              EXPECT_TRUE(b.said("Unknown bunting result."));
              attempts(b, 1, 0);
          }},
     });
-}
-
-TEST(ResolveBunt, PickoffOffTheCardIsTheNextPieces) {
-    Bunt b;
-    b.runners(1);
-    b.pitch_value(165);
-    b.script({R(20, 0)});
-    try {
-        resolve_bunt(1);
-        FAIL() << "no stop";
-    } catch (const FatalStop& stop) {
-        EXPECT_EQ(stop.condition, "narrate_picked_off != NULL");
-    }
-    EXPECT_EQ(b.bat().saca(), 0);
 }
 
 TEST(ResolveBunt, RunnersInstructions) {
@@ -699,6 +690,13 @@ TEST(ResolveBunt, Results) {
              EXPECT_EQ(b.bat().sh(), 1);
              EXPECT_EQ(b.bat().ab(), 0);
          }},
+        {"57: the play at the plate", 3, 4, 0, 1, 13, [](Bunt& b) { ranges(b, 9); }, {},
+         [](Bunt& b) {
+             EXPECT_TRUE(b.said("Brodde is OUT at the plate"));
+             EXPECT_EQ(status->outs, 1);
+             EXPECT_EQ(Base[1]->player, b.fx.batter());
+             EXPECT_EQ(b.bat().sh(), 0);
+         }},
         {"57 with two out is 22", 3, 4, 2, 1, 13, [](Bunt& b) { ranges(b, 9); }, {D(4, 1), R(6, 0)},
          [](Bunt&) {
              EXPECT_EQ(status->play_code, 22);
@@ -712,20 +710,6 @@ TEST(ResolveBunt, Results) {
              attempts(b, 1, 0);
          }},
     });
-}
-
-TEST(ResolveBunt, PlayAtThePlateIsTheNextPieces) {
-    Bunt b;
-    b.runners(4);
-    b.pitch_value(1);
-    ranges(b, 9);
-    b.script({R(20, 0), D(20, 13)});
-    try {
-        resolve_bunt(3);
-        FAIL() << "no stop";
-    } catch (const FatalStop& stop) {
-        EXPECT_EQ(stop.condition, "narrate_play_at_plate != NULL");
-    }
 }
 
 }  // namespace
