@@ -210,22 +210,7 @@ void narrate_swing_at_ball_four() {
         goes_on();
         return;
     }
-    tell_cont("That's strike three");
-    book_at_bat();
-    STATS* hitting = check_batter_stats(current_batter);
-    PSTATS* pitching = check_pitcher_stats(pitcher_now_pitching);
-    ++hitting->so();
-    ++pitching->so();
-    PLAYER* pitcher = pitcher_player();
-    int strikeouts = 0;
-    if (pitcher->pstats_vs_left) strikeouts += pitcher->pstats_vs_left->so();
-    if (pitcher->pstats_vs_right) strikeouts += pitcher->pstats_vs_right->so();
-    tell_cont("strikeout number %d for %s", strikeouts, player_last_name(pitcher));
-    append_lineup_scoresheet(current_batter, "#");
-    record_out(2);
-    tell_tag("[K]");
-    status->play_code = 80;
-    status->full_batter_intro = 1;
+    narrate_strike_three();
 }
 
 void narrate_catcher_visit() {
@@ -441,4 +426,23 @@ void resolve_hit_and_run_play() {
     default: break;
     }
     narrate_play();
+}
+
+void narrate_strike_three() {
+    tell_cont("That's strike three");
+    book_at_bat();
+    STATS* hitting = check_batter_stats(current_batter);
+    PSTATS* pitching = check_pitcher_stats(pitcher_now_pitching);
+    ++hitting->so();
+    ++pitching->so();
+    PLAYER* pitcher = pitcher_player();
+    int strikeouts = 0;
+    if (pitcher->pstats_vs_left) strikeouts += pitcher->pstats_vs_left->so();
+    if (pitcher->pstats_vs_right) strikeouts += pitcher->pstats_vs_right->so();
+    tell_cont("strikeout number %d for %s", strikeouts, player_last_name(pitcher));
+    append_lineup_scoresheet(current_batter, "#");
+    record_out(2);
+    tell_tag("[K]");
+    status->play_code = 80;
+    status->full_batter_intro = 1;
 }

@@ -62,11 +62,6 @@ bool runners_on() { return !bases_empty(); }
 bool hand_off_due() { return status->outs < 2 && runners_on(); }
 void hand_off() { send_runners_on_ground_ball(1, 1, 1, 1); }
 
-void credit_assist(int position) {
-    PLAYER* player = at_position(position);
-    if (player && player->fstats) ++player->fstats->a();
-    if (position >= 1 && position <= 9) status->handled[position] = 1;
-}
 void mark_batter_out() { append_lineup_scoresheet(current_batter, "#"); }
 // The batter out on the fielder's throw to `receiver`.
 void batter_thrown_out(int receiver) {

@@ -23,13 +23,6 @@ constexpr int kSureOut = 10;
 
 bool going(int base) { return Base[base]->player && Base[base]->advance_decision; }
 
-void credit_assist(int position) {
-    if (position < 1 || position > 9) return;
-    LINEUP* slot = fielders[position];
-    if (slot && slot->player && slot->player->fstats) ++slot->player->fstats->a();
-    status->handled[position] = 1;
-}
-
 // What the letter rules say for a runner: M must try, D his manager
 // decides, blank he holds; X must try with fewer than two outs, else D.
 // Columns: kinds 1, 2, 3, 4, 11, 12, 13.
@@ -271,4 +264,11 @@ void narrate_runners_return() {
     const char* runner = player_last_name(Base[1]->player);
     if (roll(3) < 2) tell_cont("%s returns to first", runner);
     else tell_cont("%s has to retreat to first", runner);
+}
+
+void credit_assist(int position) {
+    if (position < 1 || position > 9) return;
+    LINEUP* slot = fielders[position];
+    if (slot && slot->player && slot->player->fstats) ++slot->player->fstats->a();
+    status->handled[position] = 1;
 }

@@ -6,6 +6,9 @@
 // play_fielder (the fielder with the ball) first.
 #pragma once
 
+// An assist to the fielder at `position` (1..9), who has handled the ball.
+void credit_assist(int position);
+
 // The runner on `base` must go (his nail chance stored).
 void runner_must_try(int base);
 // His manager decides (the advance decision).
