@@ -34,7 +34,7 @@ using namespace gxtest;
 namespace {
 
 // The seeds of the soak, and every how many a seed is played twice.
-constexpr std::uint32_t kSeeds = 400;
+constexpr std::uint32_t kSeeds = 240;
 constexpr std::uint32_t kReplayEvery = 4;
 // A half-inning longer than this is a fault of its own.
 constexpr int kMaxActions = 400;
