@@ -66,12 +66,9 @@ std::int16_t PlayGame::play(int limit) {
     return 0;
 }
 
-std::string PlayGame::record() const {
+std::string sides_record(const Team& home, const Team& road) {
     std::string out;
-    for (const std::string& line : fixture.sink.texts()) out += line + "\n";
-    for (const gxtest::Draw& d : die.log()) out += std::to_string(d.n) + ":" + std::to_string(d.result) + " ";
-    out += "\n";
-    for (const Team* t : {home, road}) {
+    for (const Team* t : {&home, &road}) {
         for (PLAYER* p : t->players) {
             for (const STATS* b : {p->stats_vs_left, p->stats_vs_right})
                 out.append(reinterpret_cast<const char*>(b->bytes), sizeof b->bytes);
@@ -80,6 +77,15 @@ std::string PlayGame::record() const {
         }
         for (int k = 1; k <= 9; ++k) out += std::string(t->slot(k)->scoresheet) + "\n";
     }
+    return out;
+}
+
+std::string PlayGame::record() const {
+    std::string out;
+    for (const std::string& line : fixture.sink.texts()) out += line + "\n";
+    for (const gxtest::Draw& d : die.log()) out += std::to_string(d.n) + ":" + std::to_string(d.result) + " ";
+    out += "\n";
+    out += sides_record(*home, *road);
     out += std::string(reinterpret_cast<const char*>(status->home_line), kLineInnings);
     out += std::string(reinterpret_cast<const char*>(status->road_line), kLineInnings);
     return out;

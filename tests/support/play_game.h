@@ -65,6 +65,10 @@ public:
     static constexpr std::int16_t kStrikeout = ::gxtest::kStrikeout;
 };
 
+// Every player's statistics (both splits, batting and pitching) and the
+// score sheet of each slot of the two sides.
+std::string sides_record(const gxtest::Team& home, const gxtest::Team& road);
+
 // The inning-0 state on the harness fixture's sides (for tests that build
 // their own routines); the fixture's records stay in use.
 inline void set_inning_zero(gxtest::Fixture& f, ENVFLAGS& env) { set_inning_zero(f.home, f.road, env); }
