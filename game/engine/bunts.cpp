@@ -12,6 +12,7 @@
 #include "common/screen/window.h"
 #include "game/engine/atbat.h"
 #include "game/engine/booking.h"
+#include "game/engine/context.h"
 #include "game/engine/die.h"
 #include "game/engine/dispatch.h"
 #include "game/engine/runners.h"
@@ -163,14 +164,11 @@ bool squeeze_on = false;
 
 PLAYER* batter() { return current_batter ? current_batter->player : nullptr; }
 PLAYER* pitcher() { return pitcher_now_pitching ? pitcher_now_pitching->player : nullptr; }
-PLAYER* fielder_at(int position) {
-    return position >= 1 && position <= 9 && fielders[position] ? fielders[position]->player : nullptr;
-}
 const DEFENSE* defense_at(int position) {
-    PLAYER* player = fielder_at(position);
+    PLAYER* player = fielder_player(position);
     return player ? player->defense(position) : nullptr;
 }
-const char* name_at(int position) { return player_last_name(fielder_at(position)); }
+const char* name_at(int position) { return player_last_name(fielder_player(position)); }
 const char* batter_name() { return player_last_name(batter()); }
 const char* runner_name(int base) { return player_last_name(Base[base]->player); }
 int batter_speed() {
@@ -218,7 +216,7 @@ void credit_sacrifice() {
 
 void book_error() {
     const int position = status->play_fielder;
-    PLAYER* fielder = fielder_at(position);
+    PLAYER* fielder = fielder_player(position);
     if (fielder && fielder->fstats) ++fielder->fstats->e();
     ++status->fatigue_count;
     if (fielding_team_totals) ++fielding_team_totals->e();

@@ -35,3 +35,8 @@ std::string batting_manager_name() {
 }
 
 std::string home_nickname() { return home_team_facts ? field_text(home_team_facts->nickname) : std::string(); }
+
+PLAYER* fielder_player(int position) {
+    LINEUP* slot = position >= 1 && position <= 9 ? fielders[position] : nullptr;
+    return slot ? slot->player : nullptr;
+}

@@ -3,6 +3,7 @@
 
 #include <string>
 
+struct PLAYER;
 struct TEAM;
 struct WINDOW;
 
@@ -21,3 +22,6 @@ std::string fielding_manager_name();
 std::string batting_manager_name();
 // The home team's nickname ("" when none).
 std::string home_nickname();
+
+// The player at fielding position 1..9; null for nobody or another number.
+PLAYER* fielder_player(int position);

@@ -125,11 +125,6 @@ bool needs_no_fielder(const Dispatch& row) {
     }
 }
 
-PLAYER* fielder_at(int position) {
-    LINEUP* slot = position >= 1 && position <= 9 ? fielders[position] : nullptr;
-    return slot ? slot->player : nullptr;
-}
-
 PLAYER* batter_player() { return current_batter ? current_batter->player : nullptr; }
 PLAYER* pitcher_player() { return pitcher_now_pitching ? pitcher_now_pitching->player : nullptr; }
 
@@ -216,7 +211,7 @@ void narrate_swing_at_ball_four() {
 void narrate_catcher_visit() {
     goes_on();
     status->full_batter_intro = 0;
-    const char* catcher = player_last_name(fielder_at(2));
+    const char* catcher = player_last_name(fielder_player(2));
     const char* pitcher = player_last_name(pitcher_player());
     const char* balls = count_word(status->balls);
     switch (roll(3)) {
@@ -251,7 +246,7 @@ void narrate_catcher_visit() {
 void narrate_foul_ball() {
     goes_on();
     status->full_batter_intro = 0;
-    const char* catcher = player_last_name(fielder_at(2));
+    const char* catcher = player_last_name(fielder_player(2));
     PLAYER* batter = batter_player();
     switch (roll(13)) {
     case 0: tell("Fouled straight back to the screen"); break;
@@ -266,17 +261,17 @@ void narrate_foul_ball() {
         break;
     case 3:
         tell("Pop fly behind third base");
-        tell_cont("%s and %s are giving chase", player_last_name(fielder_at(5)), player_last_name(fielder_at(6)));
+        tell_cont("%s and %s are giving chase", player_last_name(fielder_player(5)), player_last_name(fielder_player(6)));
         tell_cont("it's going to be a tough play");
-        tell_cont("the %s %s might get there", "shortstop", player_last_name(fielder_at(6)));
+        tell_cont("the %s %s might get there", "shortstop", player_last_name(fielder_player(6)));
         tell_cont("it's out of his reach");
         tell_cont("foul ball");
         break;
     case 4:
         tell("Pop foul on the right side");
         tell_cont("there might be a play");
-        tell_cont("%s is chasing it down the line", player_last_name(fielder_at(3)));
-        tell_cont("here comes %s", player_last_name(fielder_at(4)));
+        tell_cont("%s is chasing it down the line", player_last_name(fielder_player(3)));
+        tell_cont("here comes %s", player_last_name(fielder_player(4)));
         tell_cont("no...it lands a few rows back");
         tell_cont("foul ball");
         break;

@@ -3,6 +3,7 @@
 #include "common/records/gamestate.h"
 #include "common/records/player.h"
 #include "game/engine/booking.h"
+#include "game/engine/context.h"
 #include "game/engine/die.h"
 #include "game/engine/hitlines.h"
 #include "game/engine/runners.h"

@@ -6,6 +6,7 @@
 #include "common/records/gamestate.h"
 #include "common/records/player.h"
 #include "game/engine/booking.h"
+#include "game/engine/context.h"
 #include "game/engine/die.h"
 #include "game/engine/scoresheet.h"
 #include "game/engine/tell.h"
@@ -55,11 +56,6 @@ void say_loud(const char* format, ...) {
 void say_pause() {
     play_opened = true;
     tell_pause();
-}
-
-PLAYER* fielder_player(int position) {
-    LINEUP* slot = position >= 1 && position <= 9 ? fielders[position] : nullptr;
-    return slot ? slot->player : nullptr;
 }
 
 const char* fielder_name(int position) { return player_last_name(fielder_player(position)); }

@@ -14,7 +14,6 @@ void say_loud(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // An empty pause line (no line break).
 void say_pause();
 
-PLAYER* fielder_player(int position);
 const char* fielder_name(int position);
 const char* batter_name();
 const char* pitcher_name();

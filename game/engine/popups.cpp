@@ -5,6 +5,7 @@
 #include "common/records/gamestate.h"
 #include "game/engine/argument.h"
 #include "game/engine/booking.h"
+#include "game/engine/context.h"
 #include "game/engine/die.h"
 #include "game/engine/scoresheet.h"
 #include "game/engine/tell.h"
@@ -18,12 +19,9 @@ constexpr int kSpaceAgeSeason = 85;
 // A batter with more real-season home runs than this breaks his bat.
 constexpr int kBatBreakerHomeRuns = 22;
 
-PLAYER* fielder_at(int position) {
-    return position >= 1 && position <= 9 && fielders[position] ? fielders[position]->player : nullptr;
-}
 PLAYER* batter() { return current_batter ? current_batter->player : nullptr; }
 PLAYER* pitcher() { return pitcher_now_pitching ? pitcher_now_pitching->player : nullptr; }
-const char* name_at(int position) { return player_last_name(fielder_at(position)); }
+const char* name_at(int position) { return player_last_name(fielder_player(position)); }
 const char* batter_name() { return player_last_name(batter()); }
 const char* pitcher_name() { return player_last_name(pitcher()); }
 bool knuckleballer() { return pitcher_now_pitching && pitcher_now_pitching->knuckleballer; }
@@ -310,7 +308,7 @@ void narrate_strikeout() {
     append_lineup_scoresheet(current_batter, "#");
     if (dropped) {
         record_out(3);
-        PLAYER* catcher = fielder_at(2);
+        PLAYER* catcher = fielder_player(2);
         if (catcher && catcher->fstats) ++catcher->fstats->a();
         status->handled[2] = 1;
     } else {

@@ -5,6 +5,7 @@
 #include "common/records/gamestate.h"
 #include "common/records/player.h"
 #include "game/engine/booking.h"
+#include "game/engine/context.h"
 #include "game/engine/die.h"
 #include "game/engine/runners.h"
 #include "game/engine/scoresheet.h"
@@ -20,11 +21,6 @@ constexpr int kSingleThroughKind = 2;
 constexpr int kGapSingleKind = 3;
 
 constexpr int kBigTurnFaces = 30;
-
-PLAYER* fielder_at(int position) {
-    LINEUP* slot = position >= 1 && position <= 9 ? fielders[position] : nullptr;
-    return slot ? slot->player : nullptr;
-}
 
 const char* batter_name() { return player_last_name(current_batter ? current_batter->player : nullptr); }
 const char* pitcher_name() {
@@ -155,7 +151,7 @@ void tell_up_the_middle() {
 
 }  // namespace
 
-const char* fielder_last_name(int position) { return player_last_name(fielder_at(position)); }
+const char* fielder_last_name(int position) { return player_last_name(fielder_player(position)); }
 
 void tell_batter_line() {
     PLAYER* batter = current_batter ? current_batter->player : nullptr;

@@ -14,6 +14,7 @@
 #include "common/records/player.h"
 #include "common/screen/window.h"
 #include "game/engine/booking.h"
+#include "game/engine/context.h"
 #include "game/engine/decisions.h"
 #include "game/engine/die.h"
 #include "game/engine/hitlines.h"
